@@ -1,0 +1,12 @@
+#include "app/PositionActions.h"
+
+#include <initializer_list>
+
+namespace zestwick {
+
+void registerPositionActions(Game& game) {
+    for (auto registerScreen : {registerBootScreen})
+        registerScreen(game);
+}
+
+} // namespace zestwick

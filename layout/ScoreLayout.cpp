@@ -1,0 +1,56 @@
+#include "layout/LayoutHelpers.h"
+#include "layout/Layouts.h"
+
+namespace zestwick::layout {
+
+std::vector<ObjectSpec> scoreScreen() {
+    std::vector<ObjectSpec> objects{
+        // The score meter: the bar moves along x inside a clipped track, -861 empty to 82 full.
+        {.name = "librarylookup", .kind = ObjectKind::Group, .stretch = {225, 236},
+         .fields = {{.field = "scoring", .holder = "scoringmovx", .rect = {0, 44, 480, 44},
+                     .style = {.size = 30, .bold = true}}},
+         .rect = {30, 400, 480, 90}, .layer = 10, .art = Art::MeterTrack},
+        {.name = "meterit", .parent = "librarylookup", .kind = ObjectKind::Picture, .stretch = {225, 236},
+         .x = -861, .barRange = std::pair{-861.0, 82.0}, .rect = {0, 0, 480, 36}, .layer = 11, .art = Art::MeterBar},
+        {.name = "medalswinx", .kind = ObjectKind::Group, .stretch = {225, 236}, .rect = {30, 500, 480, 250},
+         .layer = 10, .art = Art::Panel},
+        {.name = "medalwindescrip", .kind = ObjectKind::TextHolder, .stretch = {225, 236},
+         .fields = {{.field = "descriptext", .holder = "medalwindescrip", .style = {.size = 20}}}, .pictures = 2,
+         .rect = {30, 760, 480, 80}, .layer = 10, .art = Art::Message},
+        {.name = "continueit", .kind = ObjectKind::Button, .stretch = {225, 236}, .fields = {buttonLabel(28)},
+         .pictures = 6, .rect = {30, 860, 220, 70}, .layer = 10, .art = Art::Button},
+    };
+    append(objects, numbered({.name = "medalwin{}", .parent = "medalswinx", .kind = ObjectKind::Button,
+                              .stretch = {225, 236},
+                              .fields = {{.field = "medaltext", .holder = "medaltextxx", .rect = {0, 84, 150, 30},
+                                          .style = {.size = 17, .bold = true}}},
+                              .pictures = 11, .rect = {8, 6, 150, 118}, .layer = 12, .art = Art::Medal},
+                             6, 158, 122, 3));
+    return objects;
+}
+
+std::vector<ObjectSpec> endOfGameScreen() {
+    std::vector<ObjectSpec> objects{
+        {.name = "medaltitle", .kind = ObjectKind::TextHolder, .stretch = {250, 258},
+         .fields = {{.field = "medaltitletexty", .holder = "medaltitletextx", .style = {.size = 26, .bold = true}}},
+         .rect = {10, 20, 520, 70}, .layer = 10, .art = Art::Title},
+        {.name = "newhighscore", .kind = ObjectKind::Picture, .stretch = {250, 250},
+         .fields = {{.field = "badge", .holder = "newhighscore", .text = "New best total!",
+                     .style = {.size = 24, .bold = true}}},
+         .rect = {120, 96, 300, 50}, .layer = 11, .art = Art::Badge},
+        {.name = "endtextx", .kind = ObjectKind::TextHolder, .stretch = {250, 250}, .rect = {40, 156, 460, 500},
+         .layer = 10, .art = Art::Panel},
+    };
+    auto& list = objects[2].fields;
+    for (int round = 1; round <= 10; ++round) {
+        int y = 10 + (round - 1) * 48;
+        list.push_back({.field = "word" + std::to_string(round), .holder = "endtextx", .rect = {20, y, 280, 44},
+                        .style = {.size = 26, .align = Align::Left}});
+        list.push_back({.field = "wordsc" + std::to_string(round), .holder = "endtextx", .rect = {300, y, 140, 44},
+                        .style = {.size = 26, .align = Align::Right, .bold = true}});
+    }
+    append(objects, achievementNavigation(250, "xx", "S"));
+    return objects;
+}
+
+} // namespace zestwick::layout

@@ -1,0 +1,36 @@
+#include "layout/LayoutHelpers.h"
+#include "layout/Layouts.h"
+
+namespace zestwick::layout {
+
+std::vector<ObjectSpec> startScreen() {
+    return {
+        {.name = "startappx", .kind = ObjectKind::Button, .stretch = {3, 4}, .fields = {buttonLabel(32)},
+         .pictures = 6, .rect = {110, 560, 320, 88}, .layer = 10, .art = Art::Button},
+    };
+}
+
+std::vector<ObjectSpec> loadingScreen() {
+    return {
+        {.name = "loadtextxx", .kind = ObjectKind::TextHolder, .stretch = {70, 128},
+         .fields = {{.field = "loadtextx", .holder = "loadtextxx", .style = {.size = 30, .bold = true}}},
+         .rect = {20, 420, 500, 60}, .layer = 10, .art = Art::Label},
+        {.name = "dicletterxx", .kind = ObjectKind::TextHolder, .stretch = {70, 128},
+         .fields = {{.field = "dicletterx", .holder = "dicletterxx", .style = {.size = 64, .bold = true}}},
+         .rect = {220, 500, 100, 100}, .layer = 10, .art = Art::Tile},
+        {.name = "sliderx", .kind = ObjectKind::Picture, .stretch = {70, 128}, .x = -497,
+         .barRange = std::pair{-497.0, 310.0}, .rect = {40, 640, 460, 28}, .layer = 10, .art = Art::MeterBar},
+    };
+}
+
+std::vector<ObjectSpec> mainMenuScreen() {
+    auto menuButton = [](const char* name, int y) {
+        return ObjectSpec{.name = name, .kind = ObjectKind::Button, .stretch = {129, 159},
+                          .fields = {buttonLabel(30)}, .pictures = 6, .rect = {90, y, 360, 80}, .layer = 10,
+                          .art = Art::Button};
+    };
+    return {menuButton("startgame", 430), menuButton("achievements", 530), menuButton("moreappsx", 630),
+            menuButton("exitgame", 760)};
+}
+
+} // namespace zestwick::layout

@@ -1,0 +1,194 @@
+#include "platform/Display.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace zestwick {
+
+Display::Display(std::vector<ObjectSpec> table) : specs_(std::move(table)) {
+    objects_.resize(specs_.size());
+    for (std::size_t i = 0; i < specs_.size(); ++i) {
+        if (!index_.emplace(specs_[i].name, i).second)
+            throw std::invalid_argument("display object listed twice: " + specs_[i].name);
+        objects_[i].spec = &specs_[i];
+        reset(objects_[i]);
+    }
+    for (auto& object : objects_)
+        if (!object.spec->parent.empty())
+            object.parent = static_cast<int>(indexOf(object.spec->parent));
+}
+
+std::size_t Display::indexOf(std::string_view name) const {
+    auto found = index_.find(name);
+    if (found == index_.end())
+        throw std::out_of_range("no display object named " + std::string(name));
+    return found->second;
+}
+
+std::size_t Display::fieldIndex(const DisplayObject& object, std::string_view field) const {
+    const auto& fields = object.spec->fields;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].field == field)
+            return i;
+    throw std::out_of_range("display object " + object.spec->name + " has no text field " + std::string(field));
+}
+
+void Display::reset(DisplayObject& object) {
+    const ObjectSpec& spec = *object.spec;
+    object.texts.clear();
+    for (const auto& field : spec.fields)
+        object.texts.push_back(field.text);
+    object.picture = spec.picture;
+    object.playing = spec.playing;
+    object.shown = spec.shown;
+    object.alpha = spec.alpha;
+    object.x = spec.layoutX();
+    object.handlers.clear();
+}
+
+void Display::setText(std::string_view object, std::string_view field, std::string_view text) {
+    DisplayObject& o = at(object);
+    o.texts[fieldIndex(o, field)] = text;
+    ++revision_;
+}
+
+void Display::setText(std::string_view object, std::string_view field, int number) {
+    setText(object, field, std::to_string(number));
+}
+
+void Display::showPicture(std::string_view object, int picture) {
+    DisplayObject& o = at(object);
+    o.picture = std::clamp(picture, 1, o.spec->pictures);
+    o.playing = false;
+    ++revision_;
+}
+
+void Display::playFrom(std::string_view object, int picture) {
+    DisplayObject& o = at(object);
+    o.picture = std::clamp(picture, 1, o.spec->pictures);
+    o.playing = true;
+    ++revision_;
+}
+
+void Display::stop(std::string_view object) { at(object).playing = false; }
+
+void Display::play(std::string_view object) { at(object).playing = true; }
+
+void Display::show(std::string_view object) {
+    at(object).shown = true;
+    ++revision_;
+}
+
+void Display::hide(std::string_view object) {
+    at(object).shown = false;
+    ++revision_;
+}
+
+void Display::setTransparency(std::string_view object, int alpha) {
+    at(object).alpha = std::clamp(alpha, 0, 100);
+    ++revision_;
+}
+
+void Display::setX(std::string_view object, double x) {
+    at(object).x = x;
+    ++revision_;
+}
+
+void Display::shiftX(std::string_view object, double dx) {
+    at(object).x += dx;
+    ++revision_;
+}
+
+void Display::attach(std::string_view object, TapHandler handler) {
+    auto& handlers = at(object).handlers;
+    bool attached = std::any_of(handlers.begin(), handlers.end(),
+                                [&](const TapHandler& h) { return h.name == handler.name; });
+    if (!attached)
+        handlers.push_back(std::move(handler));
+}
+
+void Display::detach(std::string_view object, std::string_view handlerName) {
+    std::erase_if(at(object).handlers, [&](const TapHandler& h) { return h.name == handlerName; });
+}
+
+const std::string& Display::text(std::string_view object, std::string_view field) const {
+    const DisplayObject& o = objects_[indexOf(object)];
+    return o.texts[fieldIndex(o, field)];
+}
+
+double Display::x(std::string_view object) const { return objects_[indexOf(object)].x; }
+
+void Display::enterPosition(int from, int to) {
+    position_ = to;
+    for (auto& object : objects_) {
+        const Stretch& stretch = object.spec->stretch;
+        if (stretch.contains(to) && !stretch.contains(from))
+            reset(object);
+    }
+    ++revision_;
+}
+
+bool Display::advanceAnimations() {
+    bool changed = false;
+    for (auto& object : objects_) {
+        if (!object.playing || object.spec->pictures < 2)
+            continue;
+        if (object.picture < object.spec->pictures) {
+            ++object.picture;
+        } else {
+            object.picture = 1;
+            object.playing = object.spec->atLast == AtLastPicture::Loop;
+        }
+        changed = true;
+    }
+    if (changed)
+        ++revision_;
+    return changed;
+}
+
+bool Display::visible(const DisplayObject& object) const {
+    if (!placed(object))
+        return false;
+    for (const DisplayObject* o = &object; o; o = o->parent < 0 ? nullptr : &objects_[o->parent])
+        if (!o->shown)
+            return false;
+    return true;
+}
+
+bool Display::tap(std::string_view name) {
+    std::size_t index = indexOf(name);
+    if (!visible(objects_[index]))
+        return false;
+    for (int i = static_cast<int>(index); i >= 0; i = objects_[i].parent) {
+        // A handler may attach or detach handlers, so run from a copy.
+        std::vector<TapHandler> handlers = objects_[i].handlers;
+        for (const auto& handler : handlers)
+            handler.run();
+    }
+    return true;
+}
+
+Rect Display::absoluteRect(const DisplayObject& object) const {
+    Rect rect = object.spec->rect;
+    if (!object.spec->barRange)
+        rect.x += static_cast<int>(object.x - object.spec->layoutX());
+    for (int p = object.parent; p >= 0; p = objects_[p].parent) {
+        const Rect& outer = objects_[p].spec->rect;
+        rect.x += outer.x + static_cast<int>(objects_[p].x - objects_[p].spec->layoutX());
+        rect.y += outer.y;
+    }
+    return rect;
+}
+
+std::string_view Display::objectAt(double px, double py) const {
+    const DisplayObject* best = nullptr;
+    for (const auto& object : objects_) {
+        if (!visible(object) || !absoluteRect(object).contains(px, py))
+            continue;
+        if (!best || object.spec->layer >= best->spec->layer)
+            best = &object;
+    }
+    return best ? std::string_view(best->spec->name) : std::string_view();
+}
+
+} // namespace zestwick

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/DisplayLayout.h"
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace zestwick {
+
+/// A tap handler. Handlers are told apart by name: attaching a name that is already attached
+/// changes nothing. A handler made anew each time gets a name of its own.
+struct TapHandler {
+    std::string name;
+    std::function<void()> run;
+};
+
+/// The live state of one display object.
+struct DisplayObject {
+    const ObjectSpec* spec = nullptr;
+    std::vector<std::string> texts; // parallel to spec->fields
+    int picture = 1;
+    bool playing = false;
+    bool shown = true;
+    int alpha = 100;
+    double x = 0;
+    std::vector<TapHandler> handlers; // in order of attachment
+    int parent = -1;                  // index of the outer object, or -1
+};
+
+/// The display model: every named object of every screen, placed on its stretch of the screen
+/// sequence, changed by the game through the operations below and drawn by a renderer.
+/// Object and field names are the game's own constants; an unknown name is a programming error
+/// and throws std::out_of_range naming it.
+class Display {
+public:
+    explicit Display(std::vector<ObjectSpec> table);
+
+    // Operations of the game on its objects.
+    void setText(std::string_view object, std::string_view field, std::string_view text);
+    void setText(std::string_view object, std::string_view field, int number);
+    void showPicture(std::string_view object, int picture); ///< shows it, animation stopped
+    void playFrom(std::string_view object, int picture);    ///< shows it, animation runs on from it
+    void stop(std::string_view object);
+    void play(std::string_view object);
+    void show(std::string_view object);
+    void hide(std::string_view object);
+    void setTransparency(std::string_view object, int alpha); ///< 0 fully transparent, 100 fully shown
+    void setX(std::string_view object, double x);
+    void shiftX(std::string_view object, double dx);
+    void attach(std::string_view object, TapHandler handler);
+    void detach(std::string_view object, std::string_view handlerName);
+
+    // What the game reads back.
+    const std::string& text(std::string_view object, std::string_view field) const;
+    double x(std::string_view object) const;
+
+    /// The stretch rule: objects that the sequence comes into from outside their stretch start
+    /// again from their layout state, with no handler.
+    void enterPosition(int from, int to);
+    int position() const { return position_; }
+
+    /// Every running animation moves on by one picture. True when any picture changed.
+    bool advanceAnimations();
+
+    /// A tap on the named object: when it is placed and shown, its handlers run oldest first,
+    /// then those of the objects it sits inside. False when the tap reached nothing.
+    bool tap(std::string_view object);
+
+    /// The name of the topmost placed and shown object at a logical point, or "" for none.
+    std::string_view objectAt(double x, double y) const;
+
+    /// True when the object is placed on the current position and it and every object it sits in are shown.
+    bool visible(const DisplayObject& object) const;
+    bool placed(const DisplayObject& object) const { return object.spec->stretch.contains(position_); }
+
+    const std::vector<DisplayObject>& objects() const { return objects_; }
+    const DisplayObject& object(std::string_view name) const { return objects_[indexOf(name)]; }
+    /// Bumped by every change that can alter what is drawn.
+    unsigned long revision() const { return revision_; }
+
+private:
+    std::size_t indexOf(std::string_view name) const;
+    DisplayObject& at(std::string_view name) { return objects_[indexOf(name)]; }
+    std::size_t fieldIndex(const DisplayObject& object, std::string_view field) const;
+    void reset(DisplayObject& object);
+    Rect absoluteRect(const DisplayObject& object) const;
+
+    std::vector<ObjectSpec> specs_;
+    std::vector<DisplayObject> objects_;
+    std::unordered_map<std::string_view, std::size_t> index_;
+    int position_ = 0;
+    unsigned long revision_ = 0;
+};
+
+} // namespace zestwick

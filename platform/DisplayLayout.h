@@ -1,0 +1,105 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <string>
+#include <vector>
+
+namespace zestwick {
+
+// The types of the layout tables: what each display object is, where it is placed in the screen
+// sequence, the state it starts from, and where and how it is drawn.
+
+enum class ObjectKind {
+    TextHolder, // an object with named text fields inside
+    Picture,    // pictures numbered from 1, one shown at a time
+    Animated,   // runs through its own pictures when played
+    Button,     // a tap target, most with a label and a press animation
+    TapArea,    // a tap target with nothing drawn
+    Group,      // holds inner objects
+};
+
+/// What a running animation does after its last picture.
+enum class AtLastPicture {
+    Rest, // stops and shows picture 1 again
+    Loop, // goes on from picture 1
+};
+
+/// The consecutive positions on which an object is placed.
+struct Stretch {
+    int first = 0;
+    int last = 0;
+    bool contains(int position) const { return position >= first && position <= last; }
+};
+
+/// A rectangle in logical points of the 540 x 960 portrait canvas.
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool contains(double px, double py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
+
+/// The look of an object or text field, chosen by the renderer's art table.
+enum class Art {
+    None,
+    Backdrop,
+    Tile,
+    Button,
+    Panel,
+    Label,
+    Title,
+    SlotMarker,
+    SlotHighlight,
+    Medal,
+    MeterTrack,
+    MeterBar,
+    Badge,
+    Message,
+    WallTile,
+};
+
+enum class Align { Centre, Left, Right };
+
+struct TextStyle {
+    int size = 24;          // points
+    unsigned colour = 0;    // 0xRRGGBB; 0 lets the art choose
+    Align align = Align::Centre;
+    bool bold = false;
+};
+
+/// A named text field, `field` inside its holder `holder`, with its first text.
+struct TextFieldSpec {
+    std::string field;
+    std::string holder;
+    std::string text;
+    Rect rect;       // relative to the object; empty means the whole object
+    TextStyle style;
+};
+
+/// One display object of a layout table.
+struct ObjectSpec {
+    std::string name;
+    std::string parent; // the outer object it sits inside, or ""
+    ObjectKind kind = ObjectKind::Picture;
+    Stretch stretch;
+
+    // Layout state: what the object shows each time the sequence comes into its stretch.
+    std::vector<TextFieldSpec> fields;
+    int picture = 1;
+    int pictures = 1;
+    AtLastPicture atLast = AtLastPicture::Rest;
+    bool playing = false;
+    bool shown = true;
+    int alpha = 100;
+    std::optional<double> x; // horizontal position in layout units; the rectangle's left when not given
+    /// For a bar that moves inside a clipped track: the x at which it reads empty and full.
+    std::optional<std::pair<double, double>> barRange;
+
+    double layoutX() const { return x.value_or(rect.x); }
+
+    // Where and how it is drawn.
+    Rect rect;
+    int layer = 0; // higher layers are drawn later and take taps first
+    Art art = Art::None;
+};
+
+} // namespace zestwick

@@ -1,0 +1,83 @@
+#include "TestGame.h"
+
+#include "app/HeadlessDriver.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <sstream>
+#include <sys/wait.h>
+
+using namespace zestwick;
+
+namespace {
+
+struct ScriptRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ScriptRun runScript(const std::string& script) {
+    test::TestGame t;
+    t->start();
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    HeadlessDriver driver(*t, out, err);
+    int status = driver.run(in);
+    return {status, out.str(), err.str()};
+}
+
+} // namespace
+
+TEST(HeadlessDriver, RunsToTheFirstHoldAndDumpsTheState) {
+    ScriptRun r = runScript("# start-up\nrun\nexpect-held\ndump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    nlohmann::json dump = nlohmann::json::parse(r.out);
+    EXPECT_TRUE(dump["held"].get<bool>());
+    EXPECT_EQ(dump["state"]["turns"], 10);
+    EXPECT_EQ(dump["state"]["gameletters"], nlohmann::json(std::vector<std::string>(9, "")));
+    EXPECT_EQ(dump["state"]["xf12"], 0);
+    EXPECT_EQ(dump["state"]["wordza2a"], "");
+    EXPECT_TRUE(dump["objects"].contains("backgroundrainbow"));
+    EXPECT_TRUE(dump.contains("adverts"));
+}
+
+TEST(HeadlessDriver, ExitStatuses) {
+    struct Case {
+        const char* script;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"tick 2\nexpect-position 3\n", 0, ""},
+        {"tick\nexpect-position 7\n", 1, "script line 2: expectation failed"},
+        {"tick\nexpect-state turns 9\n", 1, "turns is 10, expected 9"},
+        {"frobnicate\n", 2, "script line 1: unknown command frobnicate"},
+        {"tick many\n", 2, "script line 1: tick takes"},
+        {"tap nosuchobject\n", 2, "no display object named nosuchobject"},
+        {"run 1\n", 1, "did not hold within 1 ticks"},
+        {"expect-text startappx gentexty\n", 0, ""},
+        {"tap startappx\n", 0, "not placed or not shown"},
+    };
+    for (const auto& c : cases) {
+        ScriptRun r = runScript(c.script);
+        EXPECT_EQ(r.status, c.status) << c.script << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script << r.err;
+    }
+}
+
+TEST(HeadlessDriver, TheExecutableReadsItsScriptFromStandardInput) {
+    std::string command = std::string("printf 'run\\ndump\\nbogus\\n' | ") + ZESTWICK_EXECUTABLE +
+                          " --headless --seed 7 --script - 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe))
+        out.append(buffer, n);
+    int status = pclose(pipe);
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_TRUE(nlohmann::json::parse(out.substr(0, out.find('\n')))["held"].get<bool>());
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/Game.h"
+#include "platform/DesktopAdverts.h"
+#include "platform/MemoryStore.h"
+#include "platform/Random.h"
+
+#include <memory>
+#include <sstream>
+
+namespace zestwick::test {
+
+/// A whole game on an in-memory store with a seeded random source, driven the way the platform
+/// layer drives it.
+struct TestGame {
+    explicit TestGame(std::uint64_t seed = 1)
+        : random(seed), adverts(advertLog),
+          game(std::make_unique<Game>(Platform{.store = store, .random = random, .adverts = adverts,
+                                               .advertSettings = {.publisherId = "pub-0000000000000000",
+                                                                  .adUnitId = "ca-app-pub-0000000000000000/0000000000"}})) {}
+
+    Game& operator*() { return *game; }
+    Game* operator->() { return game.get(); }
+
+    /// Ticks until the sequence holds, at most `limit` ticks.
+    void runToHold(int limit = 5000) {
+        for (int i = 0; i < limit && !game->sequence.held(); ++i)
+            game->tick();
+    }
+
+    MemoryStore store;
+    SeededRandom random;
+    std::ostringstream advertLog;
+    DesktopAdverts adverts;
+    std::unique_ptr<Game> game;
+};
+
+} // namespace zestwick::test
