@@ -8,22 +8,56 @@ namespace zestwick {
 Game::Game(Platform platform)
     : display(layout::allDisplayObjects()), store(platform.store), random(platform.random),
       adverts(platform.adverts), advertSettings(std::move(platform.advertSettings)) {
-    sequence.setEnterListener([this](int from, int to) { display.enterPosition(from, to); });
+    sequence.setEnterListener([this](int from, int to) {
+        display.enterPosition(from, to);
+        trace.position(to, false);
+    });
     registerPositionActions(*this);
 }
 
 void Game::start() { sequence.start(); }
 
 void Game::tick() {
+    int before = sequence.current();
+    bool wasHeld = sequence.held();
     sequence.tick();
     display.advanceAnimations();
+    if (sequence.held() && (!wasHeld || sequence.current() != before))
+        trace.position(sequence.current(), true);
 }
 
-bool Game::tap(std::string_view object) { return display.tap(object); }
+bool Game::tap(std::string_view object) {
+    bool reached = display.tap(object);
+    trace.tap(object, reached);
+    return reached;
+}
 
 bool Game::tapAt(double x, double y) {
     std::string_view object = display.objectAt(x, y);
-    return !object.empty() && display.tap(object);
+    if (object.empty()) {
+        trace.tap("", false);
+        return false;
+    }
+    return tap(object);
+}
+
+void Game::deactivate() {
+    trace.lifecycle("deactivate");
+    lifecycle.deactivate();
+}
+
+void Game::activate() {
+    trace.lifecycle("activate");
+    lifecycle.activate();
+}
+
+bool Game::idle() const {
+    if (!sequence.held())
+        return false;
+    for (const auto& object : display.objects())
+        if (object.playing && object.spec->pictures > 1)
+            return false;
+    return true;
 }
 
 void Game::attach(std::string_view object, std::string_view handlerName, void (*handler)(Game&)) {

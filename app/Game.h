@@ -2,6 +2,7 @@
 
 #include "app/ScreenSequence.h"
 #include "app/State.h"
+#include "app/Trace.h"
 #include "platform/Adverts.h"
 #include "platform/Display.h"
 #include "platform/KeyValueStore.h"
@@ -42,9 +43,13 @@ public:
     void tick();                ///< one display tick
     bool tap(std::string_view object); ///< a tap on a named object; false when it reached nothing
     bool tapAt(double x, double y);    ///< a tap at a logical point
-    void deactivate() { lifecycle.deactivate(); }
-    void activate() { lifecycle.activate(); }
+    void deactivate();
+    void activate();
     bool exitRequested() const { return lifecycle.exitRequested(); }
+
+    /// True while nothing can change on screen until a tap or a lifecycle notification: the sequence
+    /// holds and no animation runs. The platform layer may then sleep and draw nothing.
+    bool idle() const;
 
     /// Attaches a named handler of the game to an object.
     void attach(std::string_view object, std::string_view handlerName, void (*handler)(Game&));
@@ -57,6 +62,7 @@ public:
     RandomSource& random;
     AdvertService& adverts;
     const AdvertSettings advertSettings;
+    Trace trace; ///< closed unless the platform layer opens it
 };
 
 } // namespace zestwick

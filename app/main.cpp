@@ -22,6 +22,11 @@ int main(int argc, char** argv) {
     MemoryStore store;
     Game game(Platform{.store = store, .random = random, .adverts = adverts, .advertSettings = {}});
 
+    if (options.trace && !game.trace.open(*options.trace)) {
+        std::cerr << "zestwick: cannot write the trace file " << *options.trace << '\n';
+        return 2;
+    }
+
     if (!options.headless) {
         std::cerr << "zestwick: this build has no window; use --headless --script FILE\n" << usage;
         return 2;
