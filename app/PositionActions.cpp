@@ -4,8 +4,9 @@
 
 namespace zestwick {
 
-void registerPositionActions(Game& game) {
-    for (auto registerScreen : {registerBootScreen})
+void registerPositionActions(Game &game) {
+    for (auto registerScreen : {registerBootScreen, registerStartScreen, registerTitleIntroScreen,
+                                registerLoadingScreen, registerMainMenuScreen})
         registerScreen(game);
 }
 
