@@ -10,8 +10,8 @@ constexpr int letterChoiceLoop = 219;
 constexpr int loadingScreen = 70;
 } // namespace
 
-void halt(Game &g) {
-    State &s = g.state;
+void halt(Game& g) {
+    State& s = g.state;
     if (s.splash)
         s.splashstop = true; // the next intro checkpoint holds
     if (s.sparkle)
@@ -29,8 +29,8 @@ void halt(Game &g) {
         g.sequence.hold();
 }
 
-void restart(Game &g) {
-    State &s = g.state;
+void restart(Game& g) {
+    State& s = g.state;
     if (s.splash) {
         s.splashstop = false;
         if (s.resumegoto == loadingScreen)

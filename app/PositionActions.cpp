@@ -4,7 +4,7 @@
 
 namespace zestwick {
 
-void registerPositionActions(Game &game) {
+void registerPositionActions(Game& game) {
     for (auto registerScreen : {registerBootScreen, registerStartScreen, registerTitleIntroScreen,
                                 registerLoadingScreen, registerMainMenuScreen})
         registerScreen(game);

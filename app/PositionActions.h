@@ -5,13 +5,13 @@ namespace zestwick {
 class Game;
 
 // Each screen registers the actions of its positions and owns its tap handlers.
-void registerBootScreen(Game &game);
-void registerStartScreen(Game &game);
-void registerTitleIntroScreen(Game &game);
-void registerLoadingScreen(Game &game);
-void registerMainMenuScreen(Game &game);
+void registerBootScreen(Game& game);
+void registerStartScreen(Game& game);
+void registerTitleIntroScreen(Game& game);
+void registerLoadingScreen(Game& game);
+void registerMainMenuScreen(Game& game);
 
 /// Registers every position action of the game, once, before position 1 is entered.
-void registerPositionActions(Game &game);
+void registerPositionActions(Game& game);
 
 } // namespace zestwick

@@ -11,7 +11,7 @@
 
 using namespace zestwick;
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     CommandLine options = parseCommandLine({argv + 1, argv + argc});
     if (!options.error.empty()) {
         std::cerr << "zestwick: " << options.error << '\n' << usage;

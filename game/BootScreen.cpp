@@ -6,20 +6,20 @@ namespace zestwick {
 
 namespace {
 
-template <class Table> std::vector<std::string> texts(const Table &table) {
+template <class Table> std::vector<std::string> texts(const Table& table) {
     return {table.begin(), table.end()};
 }
 
-void setStartValues(State &s) {
+void setStartValues(State& s) {
     s.splash = s.splashstop = s.sparkle = s.scoreanim = s.maingamechoose = s.letchoose = false;
     s.turns = 10;
     s.resumegoto = s.dictotal = s.choose = s.gamelettercount = s.gamelettercountx = 0;
     s.roundscore = s.totalscore = s.spellloop = s.xinc = s.medalcount = 0;
     s.numj = s.numq = s.numx = s.numz = s.jup = s.qup = s.xup = s.zup = 0;
-    for (int *found : {&s.founda, &s.founde, &s.foundi, &s.foundo, &s.foundu, &s.foundq, &s.foundj, &s.foundx,
+    for (int* found : {&s.founda, &s.founde, &s.foundi, &s.foundo, &s.foundu, &s.foundq, &s.foundj, &s.foundx,
                        &s.foundz, &s.foundy, &s.foundk, &s.foundh, &s.foundw, &s.foundvowels})
         *found = 0;
-    for (int *level :
+    for (int* level :
          {&s.medallevel1, &s.medallevel2, &s.medallevel3, &s.medallevel4, &s.medallevel5, &s.medallevel6,
           &s.medallevel7, &s.medallevel8, &s.medallevel9, &s.medallevel10, &s.medallevel11, &s.medallevel12})
         *level = 0;
@@ -28,7 +28,7 @@ void setStartValues(State &s) {
     s.titlename.clear();
 }
 
-void createLists(State &s) {
+void createLists(State& s) {
     s.additup.assign(7, 0);
     s.wordstorescore.assign(11, 0);
     s.wordstorestring.assign(11, "");
@@ -48,8 +48,8 @@ void createLists(State &s) {
     s.stopvowels.assign(vowelTable.size(), 0);
 }
 
-void bootStartValues(Game &g) {
-    State &s = g.state;
+void bootStartValues(Game& g) {
+    State& s = g.state;
     setStartValues(s);
     createLists(s);
     for (char letter : wallLetters)
@@ -60,7 +60,7 @@ void bootStartValues(Game &g) {
 
 } // namespace
 
-void registerBootScreen(Game &game) {
+void registerBootScreen(Game& game) {
     game.sequence.setAction(1, [] {});
     game.sequence.setAction(2, [&game] { bootStartValues(game); });
 }

@@ -15,26 +15,26 @@ constexpr int newGame = 160;
 constexpr int achievementSetA = 252;
 constexpr int mysteryWall = 258;
 
-void label(Game &g, std::string_view button, std::string_view text) {
+void label(Game& g, std::string_view button, std::string_view text) {
     g.display.setText(button, "gentexty", text);
 }
 
 /// A menu button that leaves the menu detaches its handler first, so a second quick tap does nothing.
-void leaveMenu(Game &g, std::string_view button, std::string_view handlerName, int target) {
+void leaveMenu(Game& g, std::string_view button, std::string_view handlerName, int target) {
     g.display.detach(button, handlerName);
     g.sequence.jump(target);
 }
 
-void fl_MouseClickHandlerSG(Game &g) {
+void fl_MouseClickHandlerSG(Game& g) {
     leaveMenu(g, "startgame", "fl_MouseClickHandlerSG", newGame);
 }
-void fl_MouseClickHandlerACH(Game &g) {
+void fl_MouseClickHandlerACH(Game& g) {
     leaveMenu(g, "achievements", "fl_MouseClickHandlerACH", achievementSetA);
 }
-void fl_MouseClickHandlerMWW(Game &g) {
+void fl_MouseClickHandlerMWW(Game& g) {
     leaveMenu(g, "moreappsx", "fl_MouseClickHandlerMWW", mysteryWall);
 }
-void fl_MouseClickHandler200(Game &g) {
+void fl_MouseClickHandler200(Game& g) {
     g.lifecycle.requestExit();
 }
 
@@ -42,7 +42,7 @@ struct MenuButton {
     std::string_view button;
     std::string_view label;
     std::string_view handlerName;
-    void (*handler)(Game &);
+    void (*handler)(Game&);
 };
 
 // In the order the menu attaches them.
@@ -53,15 +53,15 @@ constexpr std::array<MenuButton, 4> menuButtons{{
     {"exitgame", "Close this app", "fl_MouseClickHandler200", fl_MouseClickHandler200},
 }};
 
-void labelMenuButtons(Game &g) {
-    for (const auto &b : menuButtons)
+void labelMenuButtons(Game& g) {
+    for (const auto& b : menuButtons)
         label(g, b.button, b.label);
 }
 
 /// Every arrival at the menu abandons the game in progress.
-void resetGame(Game &g) {
-    State &s = g.state;
-    for (LetterRack *rack : {&s.gameletters, &s.gameletterstop, &s.gamelettersx})
+void resetGame(Game& g) {
+    State& s = g.state;
+    for (LetterRack* rack : {&s.gameletters, &s.gameletterstop, &s.gamelettersx})
         std::fill(rack->begin() + 1, rack->end(), "");
     for (int place = 1; place <= rackSlots; ++place)
         setTile(g.display, wordTile(place), titleLetterTable[place - 1]);
@@ -76,20 +76,20 @@ void resetGame(Game &g) {
     s.numz = s.numx = s.numq = s.numj = 0;
 }
 
-void mainMenu(Game &g) {
-    State &s = g.state;
+void mainMenu(Game& g) {
+    State& s = g.state;
     s.maingamechoose = false;
     labelMenuButtons(g);
     s.splash = s.splashstop = false;
     s.sparkle = true;
     g.display.play("backgroundrainbow");
-    for (const auto &b : menuButtons)
+    for (const auto& b : menuButtons)
         g.attach(b.button, b.handlerName, b.handler);
     resetGame(g);
     g.sequence.hold();
 }
 
-void startNewGame(Game &g) {
+void startNewGame(Game& g) {
     g.state.gamelettercountx = 0;
     g.state.sparkle = false;
     g.display.stop("backgroundrainbow");
@@ -101,7 +101,7 @@ void startNewGame(Game &g) {
 
 } // namespace
 
-void registerMainMenuScreen(Game &game) {
+void registerMainMenuScreen(Game& game) {
     game.sequence.setAction(129, [&game] { labelMenuButtons(game); });
     game.sequence.setAction(159, [&game] { mainMenu(game); });
     game.sequence.setAction(newGame, [&game] { startNewGame(game); });

@@ -12,20 +12,20 @@ namespace {
 
 constexpr int titleIntroStart = 5;
 
-void STARTAPP(Game &g) {
+void STARTAPP(Game& g) {
     g.display.detach("startappx", "STARTAPP");
     g.sequence.jump(titleIntroStart);
 }
 
-void startScreen(Game &g) {
-    State &s = g.state;
+void startScreen(Game& g) {
+    State& s = g.state;
     g.initialiseAdverts();
     for (auto letter : titleLetterTable)
         s.titleletters.push_back({.letter = std::string(letter)});
     shuffle(s.titleletters, g.random);
     for (int k = 1; k <= rackSlots; ++k)
         setTile(g.display, rackTile(k), s.titleletters[k - 1].letter);
-    for (const auto &list : wordListFields)
+    for (const auto& list : wordListFields)
         (s.*list.list).clear();
     g.lifecycle.attach([&g] { halt(g); }, [&g] { restart(g); });
     g.attach("startappx", "STARTAPP", STARTAPP);
@@ -35,7 +35,7 @@ void startScreen(Game &g) {
 
 } // namespace
 
-void registerStartScreen(Game &game) {
+void registerStartScreen(Game& game) {
     game.sequence.setAction(3, [&game] { startScreen(game); });
 }
 

@@ -44,16 +44,16 @@ constexpr std::array<Checkpoint, 8> checkpoints{{
 }};
 constexpr int lastCheckpoint = 62;
 
-void introBegins(Game &g) {
+void introBegins(Game& g) {
     g.state.splash = true;
     g.state.sparkle = false;
     g.display.stop("backgroundrainbow");
 }
 
-void reveal(Game &g, int titleLetter) {
+void reveal(Game& g, int titleLetter) {
     std::string_view letter = titleLetterTable[titleLetter - 1];
-    auto &entries = g.state.titleletters;
-    for (auto &entry : entries) {
+    auto& entries = g.state.titleletters;
+    for (auto& entry : entries) {
         if (entry.letter != letter)
             continue;
         setTile(g.display, wordTile(titleLetter), letter);
@@ -64,8 +64,8 @@ void reveal(Game &g, int titleLetter) {
     }
 }
 
-void checkpoint(Game &g, const Checkpoint &c) {
-    State &s = g.state;
+void checkpoint(Game& g, const Checkpoint& c) {
+    State& s = g.state;
     s.resumegoto = c.resume;
     if (s.splashstop) {
         g.sequence.hold();
@@ -77,11 +77,11 @@ void checkpoint(Game &g, const Checkpoint &c) {
 
 } // namespace
 
-void registerTitleIntroScreen(Game &game) {
+void registerTitleIntroScreen(Game& game) {
     game.sequence.setAction(5, [&game] { introBegins(game); });
-    for (const auto &step : revealSteps)
+    for (const auto& step : revealSteps)
         game.sequence.setAction(step.position, [&game, step] { reveal(game, step.titleLetter); });
-    for (const auto &c : checkpoints)
+    for (const auto& c : checkpoints)
         game.sequence.setAction(c.position, [&game, c] { checkpoint(game, c); });
 }
 

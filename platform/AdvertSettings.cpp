@@ -9,19 +9,19 @@ namespace zestwick {
 
 namespace {
 
-std::optional<std::string> environment(const char *name) {
-    const char *value = std::getenv(name);
+std::optional<std::string> environment(const char* name) {
+    const char* value = std::getenv(name);
     return value && *value ? std::optional<std::string>(value) : std::nullopt;
 }
 
-std::string trimmed(const std::string &text) {
+std::string trimmed(const std::string& text) {
     auto first = text.find_first_not_of(" \t\r");
     auto last = text.find_last_not_of(" \t\r");
     return first == std::string::npos ? "" : text.substr(first, last - first + 1);
 }
 
 /// The value of `key = value` in the settings file, if it is set there.
-std::optional<std::string> fileSetting(const std::optional<std::string> &file, const std::string &key) {
+std::optional<std::string> fileSetting(const std::optional<std::string>& file, const std::string& key) {
     if (!file)
         return std::nullopt;
     std::ifstream in(*file);
@@ -36,7 +36,7 @@ std::optional<std::string> fileSetting(const std::optional<std::string> &file, c
 
 } // namespace
 
-bool wellFormed(const AdvertSettings &settings) {
+bool wellFormed(const AdvertSettings& settings) {
     static const std::regex publisher("[a-z]{3}-([0-9]{16})");
     static const std::regex adUnit(".{10}-([0-9]{16})/[0-9]{10}");
     std::smatch p, u;
@@ -44,8 +44,8 @@ bool wellFormed(const AdvertSettings &settings) {
            p[1] == u[1];
 }
 
-AdvertSettings loadAdvertSettings(const std::optional<std::string> &settingsFile, std::ostream &errors) {
-    auto setting = [&](const char *variable, const char *key, const char *placeholder) {
+AdvertSettings loadAdvertSettings(const std::optional<std::string>& settingsFile, std::ostream& errors) {
+    auto setting = [&](const char* variable, const char* key, const char* placeholder) {
         if (auto value = environment(variable))
             return *value;
         return fileSetting(settingsFile, key).value_or(placeholder);

@@ -15,16 +15,16 @@ struct AdvertSettings {
 };
 
 /// Neutral placeholders of the right form.
-inline constexpr const char *defaultPublisherId = "pub-0000000000000000";
-inline constexpr const char *defaultAdUnitId = "app-adunit-0000000000000000/0000000000";
+inline constexpr const char* defaultPublisherId = "pub-0000000000000000";
+inline constexpr const char* defaultAdUnitId = "app-adunit-0000000000000000/0000000000";
 
 /// True when both identifiers have their form and the same account number.
-bool wellFormed(const AdvertSettings &settings);
+bool wellFormed(const AdvertSettings& settings);
 
 /// Reads the settings: ZESTWICK_AD_PUBLISHER_ID and ZESTWICK_AD_UNIT_ID from the environment,
 /// else `publisher_id = ...` and `ad_unit_id = ...` lines of the settings file, else the
 /// placeholders. A malformed setting is reported once on `errors` and marks the settings invalid.
-AdvertSettings loadAdvertSettings(const std::optional<std::string> &settingsFile, std::ostream &errors);
+AdvertSettings loadAdvertSettings(const std::optional<std::string>& settingsFile, std::ostream& errors);
 
 /// The settings file in the game's config directory: $XDG_CONFIG_HOME/zestwick/settings, else
 /// ~/.config/zestwick/settings; nothing when neither can be named.

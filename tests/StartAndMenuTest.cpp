@@ -143,13 +143,12 @@ TEST_P(IntroPause, HoldsAtTheNextCheckpointAndResumesAfterIt) {
         EXPECT_LE(run.visits(position), 2) << position;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, IntroPause,
-    testing::Values(PauseCase{"BetweenCheckpoints2And3", 20, 0, 27, 30, 3},
-                    PauseCase{"ActivationBeforeTheNextCheckpointReplays", 20, 24, 0, 20, 2},
-                    PauseCase{"AfterCheckpoint7HoldsAt62", 58, 0, 62, 70, 8},
-                    PauseCase{"BeforeTheFirstCheckpointPlaysOn", 6, 7, 0, 7, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, IntroPause,
+                         testing::Values(PauseCase{"BetweenCheckpoints2And3", 20, 0, 27, 30, 3},
+                                         PauseCase{"ActivationBeforeTheNextCheckpointReplays", 20, 24, 0, 20, 2},
+                                         PauseCase{"AfterCheckpoint7HoldsAt62", 58, 0, 62, 70, 8},
+                                         PauseCase{"BeforeTheFirstCheckpointPlaysOn", 6, 7, 0, 7, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TitleIntro, EachRevealRunsOnceWhenResumedFromAHold) {
     Playthrough run;
@@ -212,9 +211,10 @@ TEST(MainMenu, FirstArrivalLabelsAndWiresTheMenu) {
     AtMenu run;
     Game& g = *run.t;
     ASSERT_EQ(g.sequence.current(), mainMenu);
-    const std::pair<const char*, const char*> labels[] = {
-        {"startgame", "Start new game"}, {"achievements", "Achievements"},
-        {"moreappsx", "Mystery"},        {"exitgame", "Close this app"}};
+    const std::pair<const char*, const char*> labels[] = {{"startgame", "Start new game"},
+                                                          {"achievements", "Achievements"},
+                                                          {"moreappsx", "Mystery"},
+                                                          {"exitgame", "Close this app"}};
     for (auto [button, label] : labels) {
         EXPECT_EQ(g.display.text(button, "gentexty"), label);
         EXPECT_EQ(g.display.object(button).handlers.size(), 1u) << button;
