@@ -3,7 +3,7 @@
 #include "app/HeadlessDriver.h"
 #include "platform/AdvertSettings.h"
 #include "platform/DesktopAdverts.h"
-#include "platform/MemoryStore.h"
+#include "platform/EncryptedFileStore.h"
 #include "platform/Random.h"
 
 #include <fstream>
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
 
     SeededRandom random(options.seed.value_or(SeededRandom::seedFromOperatingSystem()));
     DesktopAdverts adverts(std::cerr);
-    MemoryStore store;
+    EncryptedFileStore store(storeLocation(options.dataDir, options.keyFile), std::cerr);
     Game game(Platform{.store = store,
                        .random = random,
                        .adverts = adverts,

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "app/PositionActions.h"
 #include "game/LetterTables.h"
+#include "store/RecordStore.h"
 
 namespace zestwick {
 
@@ -55,7 +56,7 @@ void bootStartValues(Game& g) {
     for (char letter : wallLetters)
         s.mword.push_back({.letter = std::string(1, letter), .order = 0.0});
     s.writeintbytes = {};
-    // The first-run creation of the stored records is the last step here; it comes with the record store.
+    RecordStore(g.store, s.writeintbytes).createOnFirstLaunch();
 }
 
 } // namespace
