@@ -236,6 +236,7 @@ void EncryptedFileStore::loadWithKey() {
         records_ = std::move(*records.records);
         errors_ << "zestwick: the records were restored from the backup " << backup.string()
                 << ", which lacks only the last record written.\n";
+        persist(); // the store is whole again, and the backup stays as it is
         return;
     }
     if (setAside(backup, records.problem))
