@@ -5,7 +5,7 @@
 namespace zestwick {
 
 void registerPositionActions(Game& game) {
-    for (auto registerScreen : {registerBootScreen})
+    for (auto registerScreen : {registerBootScreen, registerWordListLoading})
         registerScreen(game);
 }
 

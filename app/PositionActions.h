@@ -6,6 +6,7 @@ class Game;
 
 // Each screen registers the actions of its positions and owns its tap handlers.
 void registerBootScreen(Game& game);
+void registerWordListLoading(Game& game);
 
 /// Registers every position action of the game, once, before position 1 is entered.
 void registerPositionActions(Game& game);
