@@ -11,7 +11,7 @@ namespace zestwick {
 /// shows the list's capital letter, appends the list's built-in entries in list order and moves the
 /// loading bar to its own fixed x.
 struct WordListLoadingStep {
-    char initial;                  // 'a' to 'z': the list's built-in data
+    char initial;                   // 'a' to 'z': the list's built-in data
     std::string_view loadingLetter; // the text of `dicletterx`
     WordList State::*list;
     int position;

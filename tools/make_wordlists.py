@@ -105,7 +105,8 @@ def read_scowl():
     """Returns {word: (level, spelling rank)} with each word's most common place in SCOWL.
 
     Only the "words" lists count: abbreviations, contractions, proper names, upper-case words
-    and the special lists are left out, as is anything not 3 to 8 lowercase letters a-z.
+    and the special lists are left out, as is anything not 3 to 8 lowercase letters a-z. This
+    SCOWL release has no separate lists of offensive words to leave out.
     """
     places = {}
     for file_name in sorted(os.listdir(SCOWL_DIR)):
