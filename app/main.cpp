@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/HeadlessDriver.h"
+#include "platform/AdvertSettings.h"
 #include "platform/DesktopAdverts.h"
 #include "platform/MemoryStore.h"
 #include "platform/Random.h"
@@ -20,7 +21,10 @@ int main(int argc, char** argv) {
     SeededRandom random(options.seed.value_or(SeededRandom::seedFromOperatingSystem()));
     DesktopAdverts adverts(std::cerr);
     MemoryStore store;
-    Game game(Platform{.store = store, .random = random, .adverts = adverts, .advertSettings = {}});
+    Game game(Platform{.store = store,
+                       .random = random,
+                       .adverts = adverts,
+                       .advertSettings = loadAdvertSettings(defaultSettingsFile(), std::cerr)});
 
     if (options.trace && !game.trace.open(*options.trace)) {
         std::cerr << "zestwick: cannot write the trace file " << *options.trace << '\n';

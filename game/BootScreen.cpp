@@ -6,8 +6,7 @@ namespace zestwick {
 
 namespace {
 
-template <class Table>
-std::vector<std::string> texts(const Table& table) {
+template <class Table> std::vector<std::string> texts(const Table& table) {
     return {table.begin(), table.end()};
 }
 
@@ -20,9 +19,9 @@ void setStartValues(State& s) {
     for (int* found : {&s.founda, &s.founde, &s.foundi, &s.foundo, &s.foundu, &s.foundq, &s.foundj, &s.foundx,
                        &s.foundz, &s.foundy, &s.foundk, &s.foundh, &s.foundw, &s.foundvowels})
         *found = 0;
-    for (int* level : {&s.medallevel1, &s.medallevel2, &s.medallevel3, &s.medallevel4, &s.medallevel5,
-                       &s.medallevel6, &s.medallevel7, &s.medallevel8, &s.medallevel9, &s.medallevel10,
-                       &s.medallevel11, &s.medallevel12})
+    for (int* level :
+         {&s.medallevel1, &s.medallevel2, &s.medallevel3, &s.medallevel4, &s.medallevel5, &s.medallevel6,
+          &s.medallevel7, &s.medallevel8, &s.medallevel9, &s.medallevel10, &s.medallevel11, &s.medallevel12})
         *level = 0;
     s.chooseach = s.chooseachpage = 0;
     s.spellword.clear();
