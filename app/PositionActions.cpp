@@ -5,8 +5,9 @@
 namespace zestwick {
 
 void registerPositionActions(Game& game) {
-    for (auto registerScreen : {registerBootScreen, registerStartScreen, registerTitleIntroScreen,
-                                registerLoadingScreen, registerMainMenuScreen})
+    for (auto registerScreen :
+         {registerBootScreen, registerStartScreen, registerTitleIntroScreen, registerLoadingScreen,
+          registerWordListLoading, registerMainMenuScreen, registerLetterChoiceScreen, registerWordScreen})
         registerScreen(game);
 }
 

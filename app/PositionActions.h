@@ -9,7 +9,10 @@ void registerBootScreen(Game& game);
 void registerStartScreen(Game& game);
 void registerTitleIntroScreen(Game& game);
 void registerLoadingScreen(Game& game);
+void registerWordListLoading(Game& game);
 void registerMainMenuScreen(Game& game);
+void registerLetterChoiceScreen(Game& game);
+void registerWordScreen(Game& game);
 
 /// Registers every position action of the game, once, before position 1 is entered.
 void registerPositionActions(Game& game);

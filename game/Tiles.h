@@ -13,8 +13,12 @@ namespace zestwick {
 
 inline constexpr int rackSlots = 8;
 
-inline std::string rackTile(int slot) { return "tile" + std::to_string(slot); }
-inline std::string wordTile(int place) { return "tile" + std::to_string(place) + "x"; }
+inline std::string rackTile(int slot) {
+    return "tile" + std::to_string(slot);
+}
+inline std::string wordTile(int place) {
+    return "tile" + std::to_string(place) + "x";
+}
 
 /// A letter in capitals; "" stays "".
 std::string capital(std::string_view letter);
