@@ -8,7 +8,8 @@ void registerPositionActions(Game& game) {
     for (auto registerScreen :
          {registerBootScreen, registerStartScreen, registerTitleIntroScreen, registerLoadingScreen,
           registerWordListLoading, registerMainMenuScreen, registerLetterChoiceScreen, registerWordScreen,
-          registerScoreTally, registerScoreScreen, registerRoundHandoverScreen, registerRecordsLoad})
+          registerScoreTally, registerScoreScreen, registerRoundHandoverScreen, registerEndOfGameScreen,
+          registerRecordsLoad})
         registerScreen(game);
 }
 

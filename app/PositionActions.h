@@ -16,6 +16,7 @@ void registerWordScreen(Game& game);
 void registerScoreTally(Game& game);
 void registerScoreScreen(Game& game);
 void registerRoundHandoverScreen(Game& game);
+void registerEndOfGameScreen(Game& game);
 void registerRecordsLoad(Game& game);
 
 /// Registers every position action of the game, once, before position 1 is entered.
