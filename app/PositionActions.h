@@ -13,6 +13,9 @@ void registerWordListLoading(Game& game);
 void registerMainMenuScreen(Game& game);
 void registerLetterChoiceScreen(Game& game);
 void registerWordScreen(Game& game);
+void registerAchievementSetScreen(Game& game);
+void registerAchievementDetailScreen(Game& game);
+void registerMysteryWallScreen(Game& game);
 
 /// Registers every position action of the game, once, before position 1 is entered.
 void registerPositionActions(Game& game);
