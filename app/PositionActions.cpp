@@ -8,6 +8,7 @@ void registerPositionActions(Game& game) {
     for (auto registerScreen :
          {registerBootScreen, registerStartScreen, registerTitleIntroScreen, registerLoadingScreen,
           registerWordListLoading, registerMainMenuScreen, registerLetterChoiceScreen, registerWordScreen,
+          registerScoreTally, registerScoreScreen, registerRoundHandoverScreen, registerRecordsLoad,
           registerAchievementSetScreen, registerAchievementDetailScreen, registerMysteryWallScreen})
         registerScreen(game);
 }
