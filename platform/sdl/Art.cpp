@@ -86,18 +86,27 @@ void dropShadow(const ArtContext& c, Box box, float radius, float depth = 4) {
     c.canvas.fillRoundedRect(box.moved(0, depth), radius, palette::shadow);
 }
 
-// The looping background: a night sky with a slow rainbow drifting down it and twinkling stars.
+// The looping background: a night sky with rainbow bands drifting down it and twinkling stars. The
+// sky is one tall image, painted once, of which each picture shows a window a little further on.
+constexpr int skyPeriod = 1200; // pixels of the sky's repeating pattern
+
+void paintSky(std::uint32_t* pixels, int w, int h) {
+    for (int y = 0; y < h; ++y) {
+        float u = float(y % skyPeriod) / skyPeriod;
+        Colour base = mix(palette::skyTop, palette::skyBottom, 0.5f - 0.5f * std::cos(2 * pi * u));
+        for (int x = 0; x < w; ++x) {
+            Colour c = mix(base, hue(u + 0.1f * float(x) / float(w), 0.7f, 0.95f, 255), 0.2f);
+            pixels[y * w + x] = 0xff000000u | unsigned(c.r) << 16 | unsigned(c.g) << 8 | c.b;
+        }
+    }
+}
+
 void drawBackdrop(const ArtContext& c) {
     const float phase = float(c.object.picture - 1) / float(std::max(c.object.spec->pictures, 1));
     Box sky = c.box;
-    c.canvas.fillRect(sky, palette::skyTop, palette::skyBottom);
-    constexpr int bands = 12;
-    float bandHeight = sky.h / bands;
-    for (int i = 0; i < bands; ++i) {
-        auto band = [&](int row, float side) { return hue(phase + row * 0.07f + side * 0.08f, 0.65f, 0.95f, 34); };
-        c.canvas.fillQuad({sky.x, sky.y + i * bandHeight, sky.w, bandHeight}, band(i, 0), band(i, 1), band(i + 1, 0),
-                          band(i + 1, 1));
-    }
+    int w = int(sky.w), h = int(sky.h);
+    int scroll = int(std::lround((1 - phase) * skyPeriod)) % skyPeriod;
+    c.canvas.painted("sky", w, h + skyPeriod, paintSky, {0, scroll, w, h}, sky);
     constexpr std::array<std::array<float, 3>, 14> stars{{{40, 60, 0.1f},   {130, 120, 0.5f}, {480, 70, 0.3f},
                                                           {300, 30, 0.8f},  {510, 250, 0.6f}, {25, 430, 0.2f},
                                                           {505, 470, 0.9f}, {60, 700, 0.4f},  {470, 640, 0.7f},
@@ -196,8 +205,8 @@ void drawTitle(const ArtContext& c) {
 void drawSlotMarker(const ArtContext& c) {
     Box box = c.box;
     if (c.object.picture >= 2) {
-        c.canvas.fillCircle(box.centreX(), box.centreY(), box.w * 0.75f, withAlpha(palette::gold, 0.45f),
-                            withAlpha(palette::gold, 0));
+        c.canvas.fillCircle(box.centreX(), box.centreY(), box.w * 0.7f, withAlpha(palette::gold, 0.2f),
+                            withAlpha(palette::gold, 0.3f));
         c.canvas.fillTriangle({box.centreX(), box.y}, {box.right(), box.bottom()}, {box.x, box.bottom()},
                               palette::goldEdge);
         c.canvas.fillTriangle({box.centreX(), box.y + 4}, {box.right() - 4, box.bottom() - 3},
@@ -241,7 +250,8 @@ void drawMedal(const ArtContext& c) {
     const auto& fields = c.object.spec->fields;
     float top = fields.empty() ? box.h : float(fields[0].rect.y);
     Box disc{box.x, box.y, box.w, top};
-    float radius = std::min(disc.w, disc.h) / 2 - 6;
+    // Sized so that the richest medal's rays stay inside the object.
+    float radius = (std::min(disc.w, disc.h) / 2 - 2) / 1.22f;
     float cx = disc.centreX(), cy = disc.centreY();
     int value = c.object.picture - 1;
     if (value < 1 || value > int(medalLooks.size())) {
@@ -253,14 +263,17 @@ void drawMedal(const ArtContext& c) {
     }
     const MedalLook& look = medalLooks[value - 1];
     if (look.glow)
-        c.canvas.fillCircle(cx, cy, radius * 1.35f, withAlpha(look.metal, 0.55f), withAlpha(look.metal, 0));
+        for (float ring : {1.32f, 1.22f})
+            c.canvas.fillCircle(cx, cy, radius * ring, withAlpha(look.metal, 0.25f), withAlpha(look.metal, 0.25f));
     if (look.rays)
         c.canvas.fillStar(cx, cy, radius * 1.22f, radius * 0.8f, look.rays, 0, look.metalLow);
     // Ribbon tails below the disc.
-    c.canvas.fillTriangle({cx - radius * 0.55f, cy}, {cx - radius * 0.05f, cy}, {cx - radius * 0.6f, cy + radius * 1.25f},
-                          look.ribbon);
-    c.canvas.fillTriangle({cx + radius * 0.55f, cy}, {cx + radius * 0.05f, cy}, {cx + radius * 0.6f, cy + radius * 1.25f},
-                          look.ribbon);
+    for (float side : {-1.0f, 1.0f}) {
+        SDL_FPoint inner{cx + side * radius * 0.1f, cy + radius * 0.2f}, outer{cx + side * radius * 0.75f, cy + radius * 0.2f};
+        SDL_FPoint tip{cx + side * radius * 0.7f, cy + radius * 1.35f}, notch{cx + side * radius * 0.35f, cy + radius * 1.2f};
+        c.canvas.fillTriangle(inner, outer, tip, look.ribbon);
+        c.canvas.fillTriangle(inner, tip, notch, look.ribbon);
+    }
     c.canvas.fillCircle(cx, cy + 2, radius, look.rim, look.rim);
     c.canvas.fillCircle(cx, cy, radius, look.metal, look.metalLow);
     c.canvas.fillCircle(cx, cy, radius * 0.74f, look.metalLow, look.metal);

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -53,7 +55,7 @@ public:
     void framedRoundedRect(Box box, float radius, float width, Colour border, Colour top, Colour bottom);
     /// A rectangle with a colour at each corner, blended across it.
     void fillQuad(Box box, Colour topLeft, Colour topRight, Colour bottomLeft, Colour bottomRight);
-    void fillCircle(float cx, float cy, float radius, Colour centre, Colour rim);
+    void fillCircle(float cx, float cy, float radius, Colour top, Colour bottom);
     void fillStar(float cx, float cy, float outer, float inner, int points, float turn, Colour colour);
     void fillTriangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, Colour colour);
 
@@ -61,6 +63,11 @@ public:
     /// lines broken at the box's width and laid from its top. `scale` enlarges it about the box's centre.
     void text(const std::string& text, Box box, const TextStyle& style, Colour colour, bool wrap = false,
               float scale = 1, bool shadow = true);
+
+    /// Fills an opaque image of w x h pixels (0xFFRRGGBB, row by row).
+    using Painter = std::function<void(std::uint32_t* pixels, int w, int h)>;
+    /// Draws the part `source` of an image painted once and kept under `key`, stretched onto `destination`.
+    void painted(const std::string& key, int w, int h, const Painter& paint, SDL_Rect source, Box destination);
 
     void clip(Box box);
     void unclip();
@@ -73,14 +80,17 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0; // pixels
     };
-    const TextImage& textImage(const std::string& text, int pixels, bool bold, int wrapPixels);
+    const TextImage& textImage(const std::string& text, int pixels, bool bold, int wrapPixels, Align align);
     float outputScale() const;
+    /// Fills `box` with the part of a top-to-bottom gradient that spans `span`.
+    void bands(Box box, Box span, Colour top, Colour bottom);
     void geometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
     SDL_Color sdl(Colour c) const;
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;
     std::unordered_map<std::string, TextImage> textCache_;
+    std::unordered_map<std::string, SDL_Texture*> paintedImages_;
     float cachedScale_ = 0;
 };
 

@@ -49,6 +49,17 @@ std::uint32_t OffscreenFrame::pixel(int x, int y) const {
     return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xffffffu;
 }
 
+std::vector<std::uint32_t> OffscreenFrame::pixels() const {
+    std::vector<std::uint32_t> all(std::size_t(width) * height);
+    const SDL_Surface* s = parts_->surface;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < width; ++x)
+            all[std::size_t(y) * width + x] = row[x] & 0xffffffu;
+    }
+    return all;
+}
+
 bool OffscreenFrame::savePng(const std::string& path, std::string& error) const {
     if (IMG_SavePNG(parts_->surface, path.c_str()) != 0) {
         error = IMG_GetError();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace zestwick::sdl {
 
@@ -27,6 +28,8 @@ public:
     void render();
     /// The colour at a logical point of the last frame, as 0xRRGGBB.
     std::uint32_t pixel(int x, int y) const;
+    /// Every pixel of the last frame, row by row, as 0xRRGGBB.
+    std::vector<std::uint32_t> pixels() const;
     /// Writes the last frame; on failure returns false and says why in `error`.
     bool savePng(const std::string& path, std::string& error) const;
 
