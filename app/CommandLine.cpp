@@ -27,6 +27,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             }
         } else if (arg == "--data-dir") {
             line.dataDir = value();
+        } else if (arg == "--key-file") {
+            line.keyFile = value();
         } else if (arg == "--script") {
             line.script = value();
         } else if (arg == "--trace") {

@@ -12,6 +12,7 @@ struct CommandLine {
     bool headless = false;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> dataDir;
+    std::optional<std::string> keyFile; // the record store's key, when not the one beside the store
     std::optional<std::string> script; // "-" for standard input
     std::optional<std::string> trace;
     std::string error; // set when the command line cannot be used; says what was expected
@@ -20,7 +21,7 @@ struct CommandLine {
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 
 inline constexpr const char* usage =
-    "usage: zestwick [--data-dir DIR] [--seed N] [--trace FILE]\n"
-    "       zestwick --headless [--seed N] [--data-dir DIR] [--trace FILE] --script FILE|-\n";
+    "usage: zestwick [--data-dir DIR] [--key-file FILE] [--seed N] [--trace FILE]\n"
+    "       zestwick --headless [--seed N] [--data-dir DIR] [--key-file FILE] [--trace FILE] --script FILE|-\n";
 
 } // namespace zestwick

@@ -60,6 +60,16 @@ bool Game::idle() const {
     return true;
 }
 
+void Game::initialiseAdverts() {
+    if (advertSettings.valid)
+        adverts.initialise(advertSettings.publisherId);
+}
+
+void Game::requestInterstitialAdvert() {
+    if (advertSettings.valid)
+        adverts.requestInterstitial(advertSettings.adUnitId, true);
+}
+
 void Game::attach(std::string_view object, std::string_view handlerName, void (*handler)(Game&)) {
     display.attach(object, TapHandler{std::string(handlerName), [this, handler] { handler(*this); }});
 }

@@ -3,6 +3,7 @@
 #include "app/ScreenSequence.h"
 #include "app/State.h"
 #include "app/Trace.h"
+#include "platform/AdvertSettings.h"
 #include "platform/Adverts.h"
 #include "platform/Display.h"
 #include "platform/KeyValueStore.h"
@@ -13,13 +14,6 @@
 #include <string_view>
 
 namespace zestwick {
-
-/// The identifiers that the advertising service is called with.
-struct AdvertSettings {
-    std::string publisherId;
-    std::string adUnitId;
-    bool valid = true; // malformed settings skip every advert call
-};
 
 /// What the game takes from the platform.
 struct Platform {
@@ -50,6 +44,10 @@ public:
     /// True while nothing can change on screen until a tap or a lifecycle notification: the sequence
     /// holds and no animation runs. The platform layer may then sleep and draw nothing.
     bool idle() const;
+
+    // The advertising service, skipped when its settings are malformed.
+    void initialiseAdverts();
+    void requestInterstitialAdvert();
 
     /// Attaches a named handler of the game to an object.
     void attach(std::string_view object, std::string_view handlerName, void (*handler)(Game&));

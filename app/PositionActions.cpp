@@ -5,7 +5,9 @@
 namespace zestwick {
 
 void registerPositionActions(Game& game) {
-    for (auto registerScreen : {registerBootScreen})
+    for (auto registerScreen :
+         {registerBootScreen, registerStartScreen, registerTitleIntroScreen, registerLoadingScreen,
+          registerWordListLoading, registerMainMenuScreen, registerLetterChoiceScreen, registerWordScreen})
         registerScreen(game);
 }
 

@@ -6,6 +6,13 @@ class Game;
 
 // Each screen registers the actions of its positions and owns its tap handlers.
 void registerBootScreen(Game& game);
+void registerStartScreen(Game& game);
+void registerTitleIntroScreen(Game& game);
+void registerLoadingScreen(Game& game);
+void registerWordListLoading(Game& game);
+void registerMainMenuScreen(Game& game);
+void registerLetterChoiceScreen(Game& game);
+void registerWordScreen(Game& game);
 
 /// Registers every position action of the game, once, before position 1 is entered.
 void registerPositionActions(Game& game);

@@ -1,8 +1,9 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/HeadlessDriver.h"
+#include "platform/AdvertSettings.h"
 #include "platform/DesktopAdverts.h"
-#include "platform/MemoryStore.h"
+#include "platform/EncryptedFileStore.h"
 #include "platform/Random.h"
 
 #include <fstream>
@@ -24,8 +25,11 @@ int main(int argc, char** argv) {
 
     SeededRandom random(options.seed.value_or(SeededRandom::seedFromOperatingSystem()));
     DesktopAdverts adverts(std::cerr);
-    MemoryStore store;
-    Game game(Platform{.store = store, .random = random, .adverts = adverts, .advertSettings = {}});
+    EncryptedFileStore store(storeLocation(options.dataDir, options.keyFile), std::cerr);
+    Game game(Platform{.store = store,
+                       .random = random,
+                       .adverts = adverts,
+                       .advertSettings = loadAdvertSettings(defaultSettingsFile(), std::cerr)});
 
     if (options.trace && !game.trace.open(*options.trace)) {
         std::cerr << "zestwick: cannot write the trace file " << *options.trace << '\n';

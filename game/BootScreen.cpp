@@ -1,13 +1,13 @@
 #include "app/Game.h"
 #include "app/PositionActions.h"
 #include "game/LetterTables.h"
+#include "store/RecordStore.h"
 
 namespace zestwick {
 
 namespace {
 
-template <class Table>
-std::vector<std::string> texts(const Table& table) {
+template <class Table> std::vector<std::string> texts(const Table& table) {
     return {table.begin(), table.end()};
 }
 
@@ -20,9 +20,9 @@ void setStartValues(State& s) {
     for (int* found : {&s.founda, &s.founde, &s.foundi, &s.foundo, &s.foundu, &s.foundq, &s.foundj, &s.foundx,
                        &s.foundz, &s.foundy, &s.foundk, &s.foundh, &s.foundw, &s.foundvowels})
         *found = 0;
-    for (int* level : {&s.medallevel1, &s.medallevel2, &s.medallevel3, &s.medallevel4, &s.medallevel5,
-                       &s.medallevel6, &s.medallevel7, &s.medallevel8, &s.medallevel9, &s.medallevel10,
-                       &s.medallevel11, &s.medallevel12})
+    for (int* level :
+         {&s.medallevel1, &s.medallevel2, &s.medallevel3, &s.medallevel4, &s.medallevel5, &s.medallevel6,
+          &s.medallevel7, &s.medallevel8, &s.medallevel9, &s.medallevel10, &s.medallevel11, &s.medallevel12})
         *level = 0;
     s.chooseach = s.chooseachpage = 0;
     s.spellword.clear();
@@ -56,7 +56,7 @@ void bootStartValues(Game& g) {
     for (char letter : wallLetters)
         s.mword.push_back({.letter = std::string(1, letter), .order = 0.0});
     s.writeintbytes = {};
-    // The first-run creation of the stored records is the last step here; it comes with the record store.
+    RecordStore(g.store, s.writeintbytes).createOnFirstLaunch();
 }
 
 } // namespace

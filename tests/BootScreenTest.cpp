@@ -23,7 +23,8 @@ TEST(BootScreen, StartValuesAndTablesAfterPosition2) {
         EXPECT_EQ(s.*medal.level, 0);
     EXPECT_EQ(s.additup, std::vector<int>(7, 0));
     EXPECT_TRUE(s.titleletters.empty());
-    EXPECT_TRUE(s.writeintbytes.bytes.empty());
+    // The first launch leaves the first-run value in the write buffer.
+    EXPECT_EQ(std::string(s.writeintbytes.bytes.begin(), s.writeintbytes.bytes.end()), "0     ");
 
     ASSERT_EQ(s.mword.size(), 22u);
     for (const auto& letter : s.mword) {

@@ -16,8 +16,8 @@ struct TestGame {
     explicit TestGame(std::uint64_t seed = 1)
         : random(seed), adverts(advertLog),
           game(std::make_unique<Game>(Platform{.store = store, .random = random, .adverts = adverts,
-                                               .advertSettings = {.publisherId = "pub-0000000000000000",
-                                                                  .adUnitId = "ca-app-pub-0000000000000000/0000000000"}})) {}
+                                               .advertSettings = {.publisherId = defaultPublisherId,
+                                                                  .adUnitId = defaultAdUnitId}})) {}
 
     Game& operator*() { return *game; }
     Game* operator->() { return game.get(); }

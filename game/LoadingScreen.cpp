@@ -1,0 +1,30 @@
+#include "app/Game.h"
+#include "app/PositionActions.h"
+#include "app/StateFields.h"
+
+#include <string>
+
+namespace zestwick {
+
+namespace {
+
+void loadingLabel(Game& g, const std::string& text) {
+    g.display.setText("loadtextxx", "loadtextx", text);
+}
+
+void wordTotal(Game& g) {
+    State& s = g.state;
+    s.dictotal = 0;
+    for (const auto& list : wordListFields)
+        s.dictotal += static_cast<int>((s.*list.list).size());
+    loadingLabel(g, "Word total = " + std::to_string(s.dictotal));
+}
+
+} // namespace
+
+void registerLoadingScreen(Game& game) {
+    game.sequence.setAction(70, [&game] { loadingLabel(game, "Loading dictionary"); });
+    game.sequence.setAction(99, [&game] { wordTotal(game); });
+}
+
+} // namespace zestwick

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/State.h"
+#include "platform/Display.h"
+
+#include <string>
+#include <string_view>
+
+namespace zestwick {
+
+// The rack row (`tile1` to `tile8`) and the word row (`tile1x` to `tile8x`), which show the letters
+// of a LetterRack in capitals through each tile's text field.
+
+inline constexpr int rackSlots = 8;
+
+inline std::string rackTile(int slot) {
+    return "tile" + std::to_string(slot);
+}
+inline std::string wordTile(int place) {
+    return "tile" + std::to_string(place) + "x";
+}
+
+/// A letter in capitals; "" stays "".
+std::string capital(std::string_view letter);
+
+/// Shows slots 1 to 8 of a rack on the rack row, or on the word row.
+void showOnRackRow(Display& display, const LetterRack& rack);
+void showOnWordRow(Display& display, const LetterRack& rack);
+
+/// Sets the tile text of one tile.
+inline void setTile(Display& display, const std::string& tile, std::string_view text) {
+    display.setText(tile, "texx", text);
+}
+
+} // namespace zestwick

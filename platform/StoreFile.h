@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/KeyValueStore.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace zestwick {
+
+// The bytes of the record store file, apart from the file system.
+//
+// Layout, format version 1:
+//   8 bytes   magic tag "ZWRECORD"
+//   4 bytes   format version, little-endian
+//   24 bytes  nonce, fresh from the random source on every write
+//   rest      the serialised map sealed with XChaCha20-Poly1305; the tag and version are its
+//             associated data, so neither can be changed unnoticed
+// Serialised map: entry count, then per entry key length, key, value length, value; every length
+// and count 4 bytes little-endian, entries in ascending key order.
+
+using RecordMap = std::map<std::string, Bytes, std::less<>>;
+
+inline constexpr std::size_t storeKeyBytes = 32;
+using StoreKey = std::array<std::uint8_t, storeKeyBytes>;
+
+inline constexpr std::uint32_t storeFormatVersion = 1;
+
+/// The whole file for `records`, sealed with `key` under a fresh nonce.
+Bytes sealRecords(const RecordMap& records, const StoreKey& key);
+
+/// The records of a file, or nothing with `problem` saying in a few words what is wrong with it
+/// (not a record store, a newer format, cut short, failed its check).
+struct UnsealedRecords {
+    std::optional<RecordMap> records;
+    std::string problem;
+};
+UnsealedRecords unsealRecords(std::span<const std::uint8_t> file, const StoreKey& key);
+
+/// A new key from the operating system's random source.
+StoreKey makeStoreKey();
+
+} // namespace zestwick

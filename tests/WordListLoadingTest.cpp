@@ -1,0 +1,89 @@
+#include "TestGame.h"
+
+#include "app/StateFields.h"
+#include "wordlists/WordListData.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace zestwick;
+
+namespace {
+
+struct ExpectedStep {
+    int position;
+    char initial;
+    const char* loadingLetter;
+    double barX;
+    std::size_t entries;
+};
+
+constexpr auto expectedSteps = std::to_array<ExpectedStep>({
+    {71, 'a', "A", -51, 4457},  {73, 'b', "B", 41, 5383},   {75, 'c', "C", 183, 6933},  {76, 'd', "D", -61, 4360},
+    {77, 'e', "E", -224, 2730}, {78, 'f', "F", -126, 3710}, {79, 'g', "G", -168, 3292}, {80, 'h', "H", -200, 2973},
+    {81, 'i', "I", -325, 1722}, {82, 'j', "J", -401, 969},  {83, 'k', "K", -371, 1260}, {84, 'l', "L", -197, 2999},
+    {85, 'm', "M", -77, 4200},  {86, 'n', "N", -335, 1626}, {87, 'o', "O", -272, 2256}, {88, 'p', "P", 90, 5870},
+    {89, 'q', "Q", -50, 447},   {90, 'r', "R", -31, 4667},  {91, 's', "S", 183, 9397},  {92, 't', "T", -33, 4642},
+    {93, 'u', "U", -309, 1881}, {94, 'v', "V", -357, 1408}, {95, 'w', "W", -260, 2376}, {96, 'x', "X", 310, 71},
+    {97, 'y', "Y", -451, 463},  {98, 'z', "Z", -457, 405},
+});
+
+std::vector<std::string> entriesOf(std::string_view data) {
+    std::vector<std::string> entries;
+    for (std::size_t end; (end = data.find('\n')) != std::string_view::npos; data.remove_prefix(end + 1))
+        entries.emplace_back(data.substr(0, end));
+    return entries;
+}
+
+std::size_t dictionaryEntries(State& s) {
+    std::size_t total = 0;
+    for (char initial = 'a'; initial <= 'z'; ++initial)
+        total += wordListOf(s, initial).size();
+    return total;
+}
+
+/// A game past its start values, entering the loading screen at its first position.
+struct LoadingGame {
+    LoadingGame() {
+        t->start();
+        t->tick();
+        t->sequence.jump(70);
+    }
+    void tickTo(int position) {
+        while (t->sequence.current() < position && !t->sequence.held())
+            t->tick();
+        ASSERT_EQ(t->sequence.current(), position);
+    }
+    test::TestGame t;
+};
+
+} // namespace
+
+TEST(WordListLoading, EachStepShowsItsLetterFillsItsListAndSetsTheBar) {
+    LoadingGame g;
+    for (const ExpectedStep& step : expectedSteps) {
+        SCOPED_TRACE("position " + std::to_string(step.position));
+        ASSERT_TRUE(wordListOf(g.t->state, step.initial).empty()) << "filled before its step";
+        g.tickTo(step.position);
+        EXPECT_EQ(g.t->display.text("dicletterxx", "dicletterx"), step.loadingLetter);
+        EXPECT_EQ(g.t->display.x("sliderx"), step.barX);
+        const WordList& list = wordListOf(g.t->state, step.initial);
+        EXPECT_EQ(list.size(), step.entries);
+        EXPECT_EQ(list, entriesOf(builtInWordList(step.initial))) << "entries out of list order";
+    }
+}
+
+TEST(WordListLoading, AfterTheLastStepAllListsAreFullAndZStaysShown) {
+    LoadingGame g;
+    g.tickTo(98);
+    State& s = g.t->state;
+    for (const ExpectedStep& step : expectedSteps)
+        EXPECT_EQ(wordListOf(s, step.initial).size(), step.entries) << "list " << step.initial;
+    EXPECT_EQ(dictionaryEntries(s), 80497u);
+    EXPECT_EQ(g.t->display.text("dicletterxx", "dicletterx"), "Z");
+    EXPECT_EQ(g.t->display.x("sliderx"), -457);
+}
