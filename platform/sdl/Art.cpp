@@ -182,7 +182,7 @@ void drawLabel(const ArtContext& c) {
         scale = 1 + 0.25f * swell;
         colour = mix(palette::light, palette::gold, swell * 1.5f);
         c.canvas.framedRoundedRect(c.box, c.box.h / 2, 2, withAlpha(palette::gold, 0.5f + 0.5f * swell),
-                                   rgb(0x2b2263, 200), rgb(0x1d1748, 220));
+                                   rgb(0x2b2263, 245), rgb(0x1d1748, 250));
     }
     drawFields(c, colour, 0, scale);
 }
