@@ -23,9 +23,9 @@ constexpr Colour tileInk = rgb(0x4a2a12);
 constexpr Colour buttonFace = rgb(0xff9d4d);
 constexpr Colour buttonFaceLow = rgb(0xf0622e);
 constexpr Colour buttonEdge = rgb(0xa83c1c);
-constexpr Colour panelBorder = rgb(0x8f7cff, 170);
-constexpr Colour panelTop = rgb(0x2b2263, 228);
-constexpr Colour panelBottom = rgb(0x1d1748, 236);
+constexpr Colour panelBorder = rgb(0x6a5bc4);
+constexpr Colour panelTop = rgb(0x2b2263);
+constexpr Colour panelBottom = rgb(0x1d1748);
 constexpr Colour parchmentTop = rgb(0xfff8e8);
 constexpr Colour parchmentBottom = rgb(0xf2dfb8);
 constexpr Colour parchmentInk = rgb(0x3b2716);
@@ -82,8 +82,10 @@ Colour hue(float turn, float saturation, float value, Uint8 alpha) {
     return {Uint8(rgbOf[sector][0] * 255), Uint8(rgbOf[sector][1] * 255), Uint8(rgbOf[sector][2] * 255), alpha};
 }
 
+// Only the strip that shows below the object is drawn: blending a whole hidden shadow is costly.
 void dropShadow(const ArtContext& c, Box box, float radius, float depth = 4) {
-    c.canvas.fillRoundedRect(box.moved(0, depth), radius, palette::shadow);
+    float h = std::min(box.h, 2 * radius + depth);
+    c.canvas.fillRoundedRect({box.x, box.bottom() - h + depth, box.w, h}, radius, palette::shadow);
 }
 
 // The looping background: a night sky with rainbow bands drifting down it and twinkling stars. The

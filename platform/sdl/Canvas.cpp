@@ -62,11 +62,18 @@ void Canvas::clearTextCache() {
     textCache_.clear();
 }
 
+void Canvas::blendFor(bool opaque) {
+    // Opaque shapes are copied, not blended: the software renderer's blending costs many times more.
+    SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 SDL_Color Canvas::sdl(Colour c) const {
     return {c.r, c.g, c.b, Uint8(std::lround(c.a * std::clamp(opacity, 0.0f, 1.0f)))};
 }
 
 void Canvas::geometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+    bool opaque = std::all_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
+    blendFor(opaque);
     SDL_RenderGeometry(renderer_, nullptr, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
 }
 
@@ -82,6 +89,7 @@ void Canvas::bands(Box box, Box span, Colour top, Colour bottom) {
     for (float y = box.y; y < box.bottom(); y += step) {
         float h = std::min(step, box.bottom() - y);
         SDL_Color c = at(y + h / 2);
+        blendFor(c.a == 255);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_FRect rect{box.x, y, box.w, h};
         SDL_RenderFillRectF(renderer_, &rect);
@@ -204,9 +212,10 @@ float Canvas::outputScale() const {
     return scale > 0 ? scale : 1;
 }
 
-const Canvas::TextImage& Canvas::textImage(const std::string& text, int pixels, bool bold, int wrapPixels, Align align) {
+const Canvas::TextImage& Canvas::textImage(const std::string& text, int pixels, bool bold, int wrapPixels, Align align,
+                                           Colour colour) {
     std::string key = text + '\x1f' + std::to_string(pixels) + (bold ? "b" : "r") + std::to_string(wrapPixels) +
-                      char('0' + int(align));
+                      char('0' + int(align)) + std::to_string(colour.r << 24 | colour.g << 16 | colour.b << 8 | colour.a);
     if (auto found = textCache_.find(key); found != textCache_.end())
         return found->second;
     if (textCache_.size() >= textCacheLimit)
@@ -215,9 +224,10 @@ const Canvas::TextImage& Canvas::textImage(const std::string& text, int pixels, 
     TTF_SetFontWrappedAlign(font, align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                   : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                           : TTF_WRAPPED_ALIGN_CENTER);
-    SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = wrapPixels > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, Uint32(wrapPixels))
-                                          : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    // The colour is baked in: the software renderer blends a plain image much faster than a tinted one.
+    SDL_Color ink{colour.r, colour.g, colour.b, colour.a};
+    SDL_Surface* surface = wrapPixels > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), ink, Uint32(wrapPixels))
+                                          : TTF_RenderUTF8_Blended(font, text.c_str(), ink);
     TextImage image;
     if (surface) {
         image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -250,7 +260,7 @@ void Canvas::text(const std::string& text, Box box, const TextStyle& style, Colo
     }
     const TextImage* image = nullptr;
     for (int attempt = 0; attempt < 8; ++attempt) {
-        image = &textImage(text, pixels, style.bold, wrap ? boxWidth : 0, style.align);
+        image = &textImage(text, pixels, style.bold, wrap ? boxWidth : 0, style.align, withAlpha(colour, 1));
         bool fits = wrap ? image->h <= boxHeight : image->w <= boxWidth;
         if (fits || pixels <= 6)
             break;
@@ -268,14 +278,16 @@ void Canvas::text(const std::string& text, Box box, const TextStyle& style, Colo
     // A long text in a tall box reads from the top; anything shorter sits in the middle.
     float y = wrap && box.h > 8 * style.size ? box.y : box.centreY() - h / 2;
     SDL_FRect destination{x, y, w, h};
-    Uint8 alpha = sdl(colour).a;
+    Uint8 alpha = Uint8(std::lround(255 * std::clamp(opacity, 0.0f, 1.0f)));
     if (shadow) {
+        constexpr Colour shade = rgb(0x140a28, 115);
+        const TextImage& shadowImage = textImage(text, pixels, style.bold, wrap ? boxWidth : 0, style.align, shade);
         SDL_FRect shadowAt{x, y + std::max(1.5f, style.size / 16.0f), w, h};
-        SDL_SetTextureColorMod(image->texture, 20, 10, 40);
-        SDL_SetTextureAlphaMod(image->texture, Uint8(alpha * 0.45f));
-        SDL_RenderCopyF(renderer_, image->texture, nullptr, &shadowAt);
+        if (shadowImage.texture) {
+            SDL_SetTextureAlphaMod(shadowImage.texture, alpha);
+            SDL_RenderCopyF(renderer_, shadowImage.texture, nullptr, &shadowAt);
+        }
     }
-    SDL_SetTextureColorMod(image->texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(image->texture, alpha);
     SDL_RenderCopyF(renderer_, image->texture, nullptr, &destination);
 }

@@ -80,12 +80,14 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0; // pixels
     };
-    const TextImage& textImage(const std::string& text, int pixels, bool bold, int wrapPixels, Align align);
+    const TextImage& textImage(const std::string& text, int pixels, bool bold, int wrapPixels, Align align,
+                                Colour colour);
     float outputScale() const;
     /// Fills `box` with the part of a top-to-bottom gradient that spans `span`.
     void bands(Box box, Box span, Colour top, Colour bottom);
     void geometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
     SDL_Color sdl(Colour c) const;
+    void blendFor(bool opaque);
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;
