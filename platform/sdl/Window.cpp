@@ -36,7 +36,7 @@ SDL_Point windowSize() {
 /// The game as the window sees it: taps and the two lifecycle notifications, each only on a real change.
 class WindowSession {
 public:
-    explicit WindowSession(Game& game) : game_(game) {}
+    WindowSession(Game& game, SDL_Window* window) : game_(game), window_(window) {}
 
     void handle(const SDL_Event& event) {
         switch (event.type) {
@@ -70,17 +70,27 @@ public:
     void drawn() { exposed_ = false; }
 
 private:
+    // Each notification is checked against the window's state as it is now, so that a hide and show
+    // still waiting in the queue (or a focus lost and at once regained) changes nothing.
     void handleWindow(Uint8 change) {
+        Uint32 flags = SDL_GetWindowFlags(window_);
+        bool visible = !(flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+        bool focused = flags & SDL_WINDOW_INPUT_FOCUS;
         switch (change) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (!focused)
+                setActive(false);
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
-            setActive(false);
+            if (!visible)
+                setActive(false);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-            setActive(true);
+            if (visible && (focused || change != SDL_WINDOWEVENT_FOCUS_GAINED))
+                setActive(true);
             exposed_ = true;
             break;
         case SDL_WINDOWEVENT_EXPOSED:
@@ -100,6 +110,7 @@ private:
     }
 
     Game& game_;
+    SDL_Window* window_;
     bool active_ = true; // the game starts in the foreground
     bool closed_ = false;
     bool exposed_ = true;
@@ -113,7 +124,7 @@ struct SdlVideo {
             SDL_DestroyRenderer(renderer);
         if (window)
             SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Quit();
     }
 };
 
@@ -129,7 +140,7 @@ int runWindow(Game& game) {
     SdlVideo video;
     SDL_Point size = windowSize();
     video.window = SDL_CreateWindow("Zestwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (video.window)
         video.renderer = SDL_CreateRenderer(video.window, -1, 0);
     if (!video.renderer) {
@@ -147,7 +158,12 @@ int runWindow(Game& game) {
         return 1;
     }
 
-    WindowSession session(game);
+    // Shown only once set up: making the renderer may hide and show the window again, and those
+    // notifications of the set-up are no deactivation.
+    SDL_ShowWindow(video.window);
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+    WindowSession session(game, video.window);
     const Uint64 tickLength = SDL_GetPerformanceFrequency() / ticksPerSecond;
     Uint64 nextTick = SDL_GetPerformanceCounter();
     unsigned long drawnRevision = 0;

@@ -40,6 +40,9 @@ done
 [[ -n "$xvfb" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$number"
 
+# A sanitizer build would report the exit leaks of the system libraries that SDL loads and unloads
+# (D-Bus, X11), which it cannot name; the unit tests check the game's own code for leaks.
+export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 "$exe" --seed 3 --data-dir "$work/data" --trace "$work/trace.jsonl" >"$work/game.log" 2>&1 &
 game=$!
 
