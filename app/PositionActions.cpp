@@ -7,7 +7,8 @@ namespace zestwick {
 void registerPositionActions(Game& game) {
     for (auto registerScreen :
          {registerBootScreen, registerStartScreen, registerTitleIntroScreen, registerLoadingScreen,
-          registerWordListLoading, registerMainMenuScreen, registerLetterChoiceScreen, registerWordScreen})
+          registerWordListLoading, registerMainMenuScreen, registerLetterChoiceScreen, registerWordScreen,
+          registerScoreTally, registerScoreScreen, registerRoundHandoverScreen, registerRecordsLoad})
         registerScreen(game);
 }
 

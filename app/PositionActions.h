@@ -13,6 +13,10 @@ void registerWordListLoading(Game& game);
 void registerMainMenuScreen(Game& game);
 void registerLetterChoiceScreen(Game& game);
 void registerWordScreen(Game& game);
+void registerScoreTally(Game& game);
+void registerScoreScreen(Game& game);
+void registerRoundHandoverScreen(Game& game);
+void registerRecordsLoad(Game& game);
 
 /// Registers every position action of the game, once, before position 1 is entered.
 void registerPositionActions(Game& game);

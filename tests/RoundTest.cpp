@@ -1,4 +1,4 @@
-#include "TestGame.h"
+#include "RoundFixture.h"
 
 #include "app/StateFields.h"
 #include "game/LetterDraw.h"
@@ -12,47 +12,8 @@
 
 using namespace zestwick;
 
-namespace {
-
-constexpr int roundSetUp = 218, letterChoice = 219, wordScreen = 221, scoreTally = 225;
-
-LetterRack rack(const std::string& letters) {
-    LetterRack r;
-    for (std::size_t k = 0; k < letters.size() && k < 8; ++k)
-        r[k + 1] = letters[k] == '.' ? "" : std::string(1, letters[k]);
-    return r;
-}
-
-std::string row(Game& g, const char* suffix) {
-    std::string letters;
-    for (int k = 1; k <= 8; ++k) {
-        const auto& text = g.display.text("tile" + std::to_string(k) + suffix, "texx");
-        letters += text.empty() ? "." : text;
-    }
-    return letters;
-}
-
-/// A game on its way into a round: held on the main menu, then "Start new game" up to the round
-/// set-up, where a test may give the rack its kept letters before the letter choice starts.
-struct Round {
-    explicit Round(std::uint64_t seed = 1, const std::string& kept = "........") : t(seed) {
-        t->start();
-        t.runToHold();
-        t->tap("startappx");
-        t.runToHold();
-        t->tap("startgame");
-        while (t->sequence.current() != roundSetUp)
-            t->tick();
-        t->state.gameletters = rack(kept);
-        t.runToHold();
-    }
-    Game& g() { return *t; }
-    int waitingSlot() { return g().state.letchoose ? g().state.choose : 0; }
-
-    test::TestGame t;
-};
-
-} // namespace
+using test::letterChoice, test::rack, test::row, test::Round, test::roundSetUp, test::scoreTally,
+    test::wordScreen;
 
 TEST(RoundHeader, NamesTheRoundAndLabelsTheButtons) {
     Round round;

@@ -1,0 +1,38 @@
+#include "app/Game.h"
+#include "app/PositionActions.h"
+#include "game/Tiles.h"
+
+namespace zestwick {
+
+namespace {
+
+constexpr int handOver = 237, clearDrawnFlags = 248, backToRoundHeader = 249, roundHeader = 179;
+
+/// The letters the word did not use stay in their slots; the slots it emptied are drawn again.
+void handOverRack(Game& g) {
+    State& s = g.state;
+    s.sparkle = false;
+    g.display.stop("backgroundrainbow");
+    s.gamelettercount = 1;
+    s.spellword.clear();
+    for (int slot = 1; slot <= rackSlots; ++slot) {
+        s.gameletterstop[slot] = "";
+        s.gameletters[slot] = s.gamelettersx[slot];
+        s.gamelettersx[slot] = "";
+    }
+    showOnWordRow(g.display, s.gameletterstop);
+    showOnRackRow(g.display, s.gameletters);
+}
+
+} // namespace
+
+void registerRoundHandoverScreen(Game& game) {
+    game.sequence.setAction(handOver, [&game] { handOverRack(game); });
+    game.sequence.setAction(clearDrawnFlags, [&game] {
+        State& s = game.state;
+        s.qup = s.xup = s.jup = s.zup = 0;
+    });
+    game.sequence.setAction(backToRoundHeader, [&game] { game.sequence.jump(roundHeader); });
+}
+
+} // namespace zestwick
