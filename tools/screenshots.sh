@@ -57,5 +57,20 @@ shot $out/12-not-a-word.png
 tick 40
 tap helpxx2
 shot $out/13-word-help.png
+tap helpclearx2
+# H, U, G of the seeded rack make "hug"
+tap button_5
+tap button_1
+tap button_2
+tap Submit
+tick 12
+shot $out/14-score-count-up.png
+run
+shot $out/15-score-screen.png
+tap continueit
+tick 6
+shot $out/16-round-handover.png
+run
+shot $out/17-second-round.png
 SCRIPT
 ls "$out"/*.png
