@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 RELEASE := build/release
 TEST := build/test
 
-.PHONY: run test build bench deps
+.PHONY: run test build bench deps screenshots
 run: build
 	./$(RELEASE)/zestwick $(ARGS)
 
@@ -20,6 +20,10 @@ bench: build
 	cmake -S . -B $(RELEASE) -DZESTWICK_BENCH=ON
 	cmake --build $(RELEASE) -j $(JOBS)
 	./$(RELEASE)/bench/zestwick_bench
+
+# A PNG of every screen the game reaches so far, drawn headless (no display needed), in build/screenshots/.
+screenshots: build
+	tools/screenshots.sh ./$(RELEASE)/zestwick build/screenshots
 
 deps:
 	@tools/bootstrap.sh

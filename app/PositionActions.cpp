@@ -9,7 +9,8 @@ void registerPositionActions(Game& game) {
          {registerBootScreen, registerStartScreen, registerTitleIntroScreen, registerLoadingScreen,
           registerWordListLoading, registerMainMenuScreen, registerLetterChoiceScreen, registerWordScreen,
           registerScoreTally, registerScoreScreen, registerRoundHandoverScreen, registerEndOfGameScreen,
-          registerRecordsLoad})
+          registerRecordsLoad, registerAchievementSetScreen, registerAchievementDetailScreen,
+          registerMysteryWallScreen})
         registerScreen(game);
 }
 

@@ -18,6 +18,9 @@ void registerScoreScreen(Game& game);
 void registerRoundHandoverScreen(Game& game);
 void registerEndOfGameScreen(Game& game);
 void registerRecordsLoad(Game& game);
+void registerAchievementSetScreen(Game& game);
+void registerAchievementDetailScreen(Game& game);
+void registerMysteryWallScreen(Game& game);
 
 /// Registers every position action of the game, once, before position 1 is entered.
 void registerPositionActions(Game& game);

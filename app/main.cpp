@@ -9,6 +9,11 @@
 #include <fstream>
 #include <iostream>
 
+#ifdef ZESTWICK_HAS_WINDOW
+#include "platform/sdl/OffscreenFrame.h"
+#include "platform/sdl/Window.h"
+#endif
+
 using namespace zestwick;
 
 int main(int argc, char** argv) {
@@ -32,8 +37,13 @@ int main(int argc, char** argv) {
     }
 
     if (!options.headless) {
+#ifdef ZESTWICK_HAS_WINDOW
+        game.start();
+        return sdl::runWindow(game);
+#else
         std::cerr << "zestwick: this build has no window; use --headless --script FILE\n" << usage;
         return 2;
+#endif
     }
 
     std::ifstream file;
@@ -45,6 +55,10 @@ int main(int argc, char** argv) {
         }
     }
     game.start();
+#ifdef ZESTWICK_HAS_WINDOW
+    HeadlessDriver driver(game, std::cout, std::cerr, sdl::pngShotWriter(game.display, std::cerr));
+#else
     HeadlessDriver driver(game, std::cout, std::cerr);
+#endif
     return driver.run(*options.script == "-" ? std::cin : file);
 }

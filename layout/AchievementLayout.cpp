@@ -50,7 +50,8 @@ std::vector<ObjectSpec> mysteryWallScreen() {
         for (int column = 0; column < rowLengths[row]; ++column, ++k) {
             int x = 12 + column * 76 + (rowLengths[row] == 5 ? 38 : 0);
             letters.push_back({.field = "mysterytext" + std::to_string(k), .holder = "tilesx",
-                               .rect = {x, 20 + row * 150, 72, 140}, .style = {.size = 64, .bold = true}});
+                               .rect = {x, 20 + row * 150, 72, 140},
+                               .style = {.size = 64, .colour = 0xffd35c, .bold = true}});
         }
     struct Group {
         const char* name;

@@ -25,7 +25,7 @@ ObjectSpec helpPanel(const char* name, Stretch stretch, const char* text) {
     return {.name = name, .kind = ObjectKind::TextHolder, .stretch = stretch,
             .fields = {{.field = "helptext", .holder = name, .text = text, .rect = {28, 70, 424, 560},
                         .style = {.size = 21, .align = Align::Left}}},
-            .shown = false, .rect = {30, 120, 480, 720}, .layer = 50, .art = Art::Panel};
+            .shown = false, .rect = {30, 120, 480, 720}, .layer = 50, .art = Art::HelpPanel};
 }
 } // namespace
 

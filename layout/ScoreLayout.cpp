@@ -16,7 +16,7 @@ std::vector<ObjectSpec> scoreScreen() {
          .layer = 10, .art = Art::Panel},
         {.name = "medalwindescrip", .kind = ObjectKind::TextHolder, .stretch = {225, 236},
          .fields = {{.field = "descriptext", .holder = "medalwindescrip", .style = {.size = 20}}}, .pictures = 2,
-         .rect = {30, 760, 480, 80}, .layer = 10, .art = Art::Message},
+         .rect = {30, 760, 480, 80}, .layer = 10, .art = Art::DescriptionBox},
         {.name = "continueit", .kind = ObjectKind::Button, .stretch = {225, 236}, .fields = {buttonLabel(28)},
          .pictures = 6, .rect = {30, 860, 220, 70}, .layer = 10, .art = Art::Button},
     };

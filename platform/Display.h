@@ -76,6 +76,9 @@ public:
     /// True when the object is placed on the current position and it and every object it sits in are shown.
     bool visible(const DisplayObject& object) const;
     bool placed(const DisplayObject& object) const { return object.spec->stretch.contains(position_); }
+    /// Where the object is on the canvas: its rectangle moved by its own and its outer objects' x.
+    /// A bar in a clipped track keeps its rectangle; its x says how full it reads.
+    Rect absoluteRect(const DisplayObject& object) const;
 
     const std::vector<DisplayObject>& objects() const { return objects_; }
     const DisplayObject& object(std::string_view name) const { return objects_[indexOf(name)]; }
@@ -87,7 +90,6 @@ private:
     DisplayObject& at(std::string_view name) { return objects_[indexOf(name)]; }
     std::size_t fieldIndex(const DisplayObject& object, std::string_view field) const;
     void reset(DisplayObject& object);
-    Rect absoluteRect(const DisplayObject& object) const;
 
     std::vector<ObjectSpec> specs_;
     std::vector<DisplayObject> objects_;

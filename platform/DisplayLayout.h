@@ -53,8 +53,10 @@ enum class Art {
     MeterTrack,
     MeterBar,
     Badge,
-    Message,
-    WallTile,
+    Message,        // picture 1 draws nothing; the others pop the text up and fade it out
+    DescriptionBox, // picture 1 draws nothing; picture 2 a box with the text
+    HelpPanel,
+    WallTile,       // covers the wall letters under it: picture 1 none, the last picture all
 };
 
 enum class Align { Centre, Left, Right };

@@ -1,0 +1,38 @@
+#include "achievements/AchievementNavigation.h"
+
+#include "achievements/AchievementCatalogue.h"
+#include "app/Game.h"
+
+namespace zestwick {
+
+namespace {
+
+using Handler = void (*)(Game&);
+
+template <int Target> void jumpTo(Game& g) { g.sequence.jump(Target); }
+
+constexpr std::array<Handler, 6> setPageJumps{
+    jumpTo<setPagePosition(1)>, jumpTo<setPagePosition(2)>, jumpTo<setPagePosition(3)>,
+    jumpTo<setPagePosition(4)>, jumpTo<setPagePosition(5)>, jumpTo<setPagePosition(6)>,
+};
+
+} // namespace
+
+void labelNavigation(Game& game, const NavigationControls& controls) {
+    for (std::size_t k = 0; k < controls.tabs.size(); ++k)
+        game.display.setText(controls.tabs[k], "achtext", achievementCatalogue[k].tabLabel);
+    game.display.setText(controls.mainMenu, "gentexty", "Main menu");
+    game.display.setText(controls.wall, "gentexty", "Wall");
+}
+
+void wireNavigation(Game& game, const NavigationControls& controls) {
+    for (std::size_t k = 0; k < controls.tabs.size(); ++k)
+        if (!controls.tabHandlers[k].empty())
+            game.attach(controls.tabs[k], controls.tabHandlers[k], setPageJumps[k]);
+    if (!controls.mainMenuHandler.empty())
+        game.attach(controls.mainMenu, controls.mainMenuHandler, jumpTo<menuEntranceEnd>);
+    if (!controls.wallHandler.empty())
+        game.attach(controls.wall, controls.wallHandler, jumpTo<mysteryWallPosition>);
+}
+
+} // namespace zestwick

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/DisplayLayout.h"
+#include "platform/sdl/Fonts.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+namespace zestwick::sdl {
+
+struct Colour {
+    Uint8 r = 0, g = 0, b = 0, a = 255;
+};
+
+constexpr Colour rgb(unsigned hex, Uint8 alpha = 255) {
+    return {Uint8(hex >> 16), Uint8(hex >> 8), Uint8(hex), alpha};
+}
+/// `a` moved toward `b` by t (0..1), alpha included.
+Colour mix(Colour a, Colour b, float t);
+Colour withAlpha(Colour c, float alpha);
+
+struct Box {
+    float x = 0, y = 0, w = 0, h = 0;
+    float right() const { return x + w; }
+    float bottom() const { return y + h; }
+    float centreX() const { return x + w / 2; }
+    float centreY() const { return y + h / 2; }
+    Box inset(float by) const { return {x + by, y + by, w - 2 * by, h - 2 * by}; }
+    Box moved(float dx, float dy) const { return {x + dx, y + dy, w, h}; }
+};
+
+inline Box boxOf(const Rect& r) {
+    return {float(r.x), float(r.y), float(r.w), float(r.h)};
+}
+
+/// Shapes and text in logical points on an SDL renderer. Every colour is multiplied by `opacity`.
+/// Text is rasterised at the renderer's output scale so that it stays sharp in a large window.
+class Canvas {
+public:
+    Canvas(SDL_Renderer* renderer, Fonts& fonts);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    float opacity = 1;
+
+    void fillRect(Box box, Colour top, Colour bottom);
+    void fillRoundedRect(Box box, float radius, Colour top, Colour bottom);
+    void fillRoundedRect(Box box, float radius, Colour colour) { fillRoundedRect(box, radius, colour, colour); }
+    /// A rounded rectangle with a border of `width` drawn inside it.
+    void framedRoundedRect(Box box, float radius, float width, Colour border, Colour top, Colour bottom);
+    /// A rectangle with a colour at each corner, blended across it.
+    void fillQuad(Box box, Colour topLeft, Colour topRight, Colour bottomLeft, Colour bottomRight);
+    void fillCircle(float cx, float cy, float radius, Colour top, Colour bottom);
+    void fillStar(float cx, float cy, float outer, float inner, int points, float turn, Colour colour);
+    void fillTriangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, Colour colour);
+
+    /// Text inside `box` in the style given: one line shrunk to fit the width, or, when `wrap`,
+    /// lines broken at the box's width and laid from its top. `scale` enlarges it about the box's centre.
+    void text(const std::string& text, Box box, const TextStyle& style, Colour colour, bool wrap = false,
+              float scale = 1, bool shadow = true);
+
+    /// Fills an opaque image of w x h pixels (0xFFRRGGBB, row by row).
+    using Painter = std::function<void(std::uint32_t* pixels, int w, int h)>;
+    /// Draws the part `source` of an image painted once and kept under `key`, stretched onto `destination`.
+    void painted(const std::string& key, int w, int h, const Painter& paint, SDL_Rect source, Box destination);
+
+    void clip(Box box);
+    void unclip();
+
+    /// Forgets the cached text images, for example when the output scale changes.
+    void clearTextCache();
+
+private:
+    struct TextImage {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0; // pixels
+    };
+    const TextImage& textImage(const std::string& text, int pixels, bool bold, int wrapPixels, Align align,
+                                Colour colour);
+    float outputScale() const;
+    /// Fills `box` with the part of a top-to-bottom gradient that spans `span`.
+    void bands(Box box, Box span, Colour top, Colour bottom);
+    void geometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+    SDL_Color sdl(Colour c) const;
+    void blendFor(bool opaque);
+
+    SDL_Renderer* renderer_;
+    Fonts& fonts_;
+    std::unordered_map<std::string, TextImage> textCache_;
+    std::unordered_map<std::string, SDL_Texture*> paintedImages_;
+    float cachedScale_ = 0;
+};
+
+} // namespace zestwick::sdl

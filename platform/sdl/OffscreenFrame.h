@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Display.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zestwick::sdl {
+
+/// The window's frame drawn into memory by SDL's software renderer, at the logical size: for PNG
+/// shots of the headless driver, rendering tests and the frame benchmark. Needs no display server.
+class OffscreenFrame {
+public:
+    static constexpr int width = 540;
+    static constexpr int height = 960;
+
+    /// Throws std::runtime_error saying what SDL could not set up.
+    explicit OffscreenFrame(const Display& display);
+    ~OffscreenFrame();
+    OffscreenFrame(const OffscreenFrame&) = delete;
+    OffscreenFrame& operator=(const OffscreenFrame&) = delete;
+
+    /// Draws the display model as it stands.
+    void render();
+    /// The colour at a logical point of the last frame, as 0xRRGGBB.
+    std::uint32_t pixel(int x, int y) const;
+    /// Every pixel of the last frame, row by row, as 0xRRGGBB.
+    std::vector<std::uint32_t> pixels() const;
+    /// Writes the last frame; on failure returns false and says why in `error`.
+    bool savePng(const std::string& path, std::string& error) const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+/// A shot writer for the headless driver: renders the display's current frame and saves it as a PNG,
+/// reporting failures on `errors`.
+std::function<bool(const std::string& path)> pngShotWriter(const Display& display, std::ostream& errors);
+
+} // namespace zestwick::sdl

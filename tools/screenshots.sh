@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Writes a PNG of every screen the game reaches, played headless from a fixed seed on a fresh store:
+#   tools/screenshots.sh [ZESTWICK_EXECUTABLE [OUTPUT_FOLDER]]     (make screenshots builds and runs it)
+set -euo pipefail
+exe=${1:-build/release/zestwick}
+out=${2:-build/screenshots}
+mkdir -p "$out"
+rm -f "$out"/*.png
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+
+"$exe" --headless --seed 5 --data-dir "$data" --script - <<SCRIPT
+run
+shot $out/01-start.png
+tap startappx
+tick 24
+shot $out/02-title-intro.png
+tick 50
+shot $out/03-loading.png
+tick 40
+shot $out/04-loading-word-total.png
+run
+shot $out/05-main-menu.png
+tap startgame
+tick 20
+shot $out/06-new-game.png
+run
+shot $out/07-letter-choice.png
+tap Vowel
+tick 2
+shot $out/08-vowel-pressed.png
+tap helpxx
+shot $out/09-help.png
+tap helpclearx
+tap Consonant
+tap Vowel
+tap Consonant
+tap Consonant
+tap Vowel
+tap Consonant
+tap Consonant
+run
+shot $out/10-word-screen.png
+tap button_1
+tap Submit
+tick 6
+shot $out/11-too-short.png
+tick 40
+tap Reset
+tap button_2
+tap button_8
+tap button_7
+tap button_6
+tap Submit
+tick 6
+shot $out/12-not-a-word.png
+tick 40
+tap helpxx2
+shot $out/13-word-help.png
+tap helpclearx2
+# H, U, G of the seeded rack make "hug"
+tap button_5
+tap button_1
+tap button_2
+tap Submit
+tick 12
+shot $out/14-score-count-up.png
+run
+shot $out/15-score-screen.png
+tap continueit
+tick 6
+shot $out/16-round-handover.png
+run
+shot $out/17-second-round.png
+SCRIPT
+ls "$out"/*.png
