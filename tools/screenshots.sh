@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Writes a PNG of every screen the game reaches, played headless from a fixed seed on a fresh store:
+# Writes a PNG of every screen of the game, played headless from a fixed seed on a fresh store:
 #   tools/screenshots.sh [ZESTWICK_EXECUTABLE [OUTPUT_FOLDER]]     (make screenshots builds and runs it)
+# The first two rounds are scripted here; screenshots_game.py then plays a whole game on its own
+# store for the award pop-up, the end of the game and the achievement screens.
 set -euo pipefail
 exe=${1:-build/release/zestwick}
 out=${2:-build/screenshots}
 mkdir -p "$out"
 rm -f "$out"/*.png
 data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+played=$(mktemp -d)
+trap 'rm -rf "$data" "$played"' EXIT
 
 "$exe" --headless --seed 5 --data-dir "$data" --script - <<SCRIPT
 run
@@ -73,4 +76,5 @@ shot $out/16-round-handover.png
 run
 shot $out/17-second-round.png
 SCRIPT
+"$(dirname "$0")/screenshots_game.py" "$exe" "$(dirname "$0")/../wordlists" "$out" "$played"
 ls "$out"/*.png
