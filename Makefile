@@ -21,7 +21,7 @@ bench: build
 	cmake --build $(RELEASE) -j $(JOBS)
 	./$(RELEASE)/bench/zestwick_bench
 
-# A PNG of every screen the game reaches so far, drawn headless (no display needed), in build/screenshots/.
+# A PNG of every screen of the game, drawn headless (no display needed), in build/screenshots/.
 screenshots: build
 	tools/screenshots.sh ./$(RELEASE)/zestwick build/screenshots
 

@@ -28,7 +28,7 @@ std::vector<ObjectSpec> achievementScreens() {
         std::string medal = std::string(1, sets[page - 1]) + "medalsx{}";
         append(objects, numbered({.name = medal, .kind = ObjectKind::Button, .stretch = {position, position},
                                   .fields = {{.field = "medaltext", .holder = "medaltextxx", .rect = {0, 118, 160, 34},
-                                              .style = {.size = 17, .bold = true}}},
+                                              .style = {.size = 19, .bold = true}}},
                                   .pictures = 11, .rect = {14, 110, 160, 152}, .layer = 10, .art = Art::Medal},
                                  12, 172, 162, 3));
         append(objects, achievementNavigation(position, page == 1 ? "" : std::to_string(page), std::to_string(page)));
@@ -42,15 +42,15 @@ std::vector<ObjectSpec> mysteryWallScreen() {
         {.name = "tilesx", .kind = ObjectKind::Group, .stretch = {wallPosition, wallPosition},
          .rect = {30, 120, 480, 620}, .layer = 10, .art = Art::Panel},
     };
-    // 22 letters in rows of 6, 5, 6 and 5.
+    // 22 letters in rows of 6, 5, 6 and 5, centred in the wall with even margins.
     auto& letters = objects[0].fields;
     constexpr int rowLengths[] = {6, 5, 6, 5};
     int k = 1;
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < rowLengths[row]; ++column, ++k) {
-            int x = 12 + column * 76 + (rowLengths[row] == 5 ? 38 : 0);
+            int x = 14 + column * 76 + (rowLengths[row] == 5 ? 38 : 0);
             letters.push_back({.field = "mysterytext" + std::to_string(k), .holder = "tilesx",
-                               .rect = {x, 20 + row * 150, 72, 140},
+                               .rect = {x, 15 + row * 150, 72, 140},
                                .style = {.size = 64, .colour = 0xffd35c, .bold = true}});
         }
     struct Group {

@@ -23,7 +23,7 @@ std::vector<ObjectSpec> scoreScreen() {
     append(objects, numbered({.name = "medalwin{}", .parent = "medalswinx", .kind = ObjectKind::Button,
                               .stretch = {225, 236},
                               .fields = {{.field = "medaltext", .holder = "medaltextxx", .rect = {0, 84, 150, 30},
-                                          .style = {.size = 17, .bold = true}}},
+                                          .style = {.size = 18, .bold = true}}},
                               .pictures = 11, .rect = {8, 6, 150, 118}, .layer = 12, .art = Art::Medal},
                              6, 158, 122, 3));
     return objects;

@@ -201,7 +201,9 @@ void drawTitle(const ArtContext& c) {
     dropShadow(c, ribbon, 14, 5);
     c.canvas.framedRoundedRect(ribbon, 14, 3, palette::goldEdge, palette::gold, palette::goldLow);
     c.canvas.fillRoundedRect({ribbon.x + 8, ribbon.y + 5, ribbon.w - 16, ribbon.h * 0.28f}, 8, rgb(0xffffff, 70));
-    drawFields({c.canvas, c.display, c.object, ribbon.inset(6)}, palette::tileInk, 0, 1, false);
+    // A long title shrinks to fit; the side margin keeps it clear of the ribbon's rounded ends.
+    Box inside{ribbon.x + 16, ribbon.y + 6, ribbon.w - 32, ribbon.h - 12};
+    drawFields({c.canvas, c.display, c.object, inside}, palette::tileInk, 0, 1, false);
 }
 
 void drawSlotMarker(const ArtContext& c) {
@@ -223,29 +225,40 @@ void drawSlotHighlight(const ArtContext& c) {
     c.canvas.fillRoundedRect(c.box.inset(3), 12, rgb(0xfff1b8, 90), rgb(0xffd35c, 60));
 }
 
-// Medals: picture 1 is no medal; pictures 2 to 11 are worth 1 to 10 and grow richer in metal,
-// rays, rim studs and glow.
+// Medals: picture 1 is no medal; pictures 2 to 11 are worth 1 to 10. The metal climbs bronze,
+// silver, gold, crystal every three steps; within a metal each step adds a gem to the crown on the
+// rim, and the upper steps add rays and then a glow, so that every level reads richer than the last.
 struct MedalLook {
     Colour metal, metalLow, rim, ribbon;
     int rays;
-    int studs;
+    int gems;
     bool glow;
 };
 constexpr Colour bronze = rgb(0xe0964f), bronzeLow = rgb(0x9a5424), bronzeRim = rgb(0x6e3814);
 constexpr Colour silver = rgb(0xf4f6fb), silverLow = rgb(0xa3aab9), silverRim = rgb(0x6b7282);
 constexpr Colour goldMetal = rgb(0xffe27a), goldMetalLow = rgb(0xe0a12c), goldRim = rgb(0x9a6412);
+constexpr Colour crystal = rgb(0xd9fbff), crystalLow = rgb(0x62b8e8), crystalRim = rgb(0x2f6fa8);
+constexpr Colour blue = rgb(0x3d7be0), green = rgb(0x2bb673), red = rgb(0xe0394f), violet = rgb(0x9b4de0);
 constexpr std::array<MedalLook, 10> medalLooks{{
-    {bronze, bronzeLow, bronzeRim, rgb(0x3d7be0), 0, 1, false},
-    {bronze, bronzeLow, bronzeRim, rgb(0x3d7be0), 0, 2, false},
-    {bronze, bronzeLow, bronzeRim, rgb(0x3d7be0), 0, 3, false},
-    {silver, silverLow, silverRim, rgb(0x2bb673), 8, 1, false},
-    {silver, silverLow, silverRim, rgb(0x2bb673), 8, 2, false},
-    {silver, silverLow, silverRim, rgb(0x2bb673), 8, 3, false},
-    {goldMetal, goldMetalLow, goldRim, rgb(0xe0394f), 12, 1, false},
-    {goldMetal, goldMetalLow, goldRim, rgb(0xe0394f), 12, 2, false},
-    {goldMetal, goldMetalLow, goldRim, rgb(0xe0394f), 12, 3, true},
-    {rgb(0xd9fbff), rgb(0x62b8e8), rgb(0x2f6fa8), rgb(0x9b4de0), 16, 5, true},
+    {.metal = bronze, .metalLow = bronzeLow, .rim = bronzeRim, .ribbon = blue, .rays = 0, .gems = 1, .glow = false},
+    {.metal = bronze, .metalLow = bronzeLow, .rim = bronzeRim, .ribbon = blue, .rays = 0, .gems = 2, .glow = false},
+    {.metal = bronze, .metalLow = bronzeLow, .rim = bronzeRim, .ribbon = blue, .rays = 8, .gems = 3, .glow = false},
+    {.metal = silver, .metalLow = silverLow, .rim = silverRim, .ribbon = green, .rays = 8, .gems = 1, .glow = false},
+    {.metal = silver, .metalLow = silverLow, .rim = silverRim, .ribbon = green, .rays = 10, .gems = 2, .glow = false},
+    {.metal = silver, .metalLow = silverLow, .rim = silverRim, .ribbon = green, .rays = 12, .gems = 3, .glow = false},
+    {.metal = goldMetal, .metalLow = goldMetalLow, .rim = goldRim, .ribbon = red, .rays = 12, .gems = 1, .glow = false},
+    {.metal = goldMetal, .metalLow = goldMetalLow, .rim = goldRim, .ribbon = red, .rays = 14, .gems = 2, .glow = false},
+    {.metal = goldMetal, .metalLow = goldMetalLow, .rim = goldRim, .ribbon = red, .rays = 16, .gems = 3, .glow = true},
+    {.metal = crystal, .metalLow = crystalLow, .rim = crystalRim, .ribbon = violet, .rays = 16, .gems = 5, .glow = true},
 }};
+
+// A faceted gem: a dark setting, the stone in the ribbon's colour and a white glint.
+void drawGem(const ArtContext& c, float x, float y, float size, Colour stone) {
+    c.canvas.fillCircle(x, y + 1, size * 1.2f, rgb(0x0a0618, 140), rgb(0x0a0618, 140));
+    c.canvas.fillCircle(x, y, size, palette::white, palette::white);
+    c.canvas.fillCircle(x, y, size * 0.78f, mix(stone, palette::white, 0.35f), mix(stone, rgb(0x000000), 0.25f));
+    c.canvas.fillCircle(x - size * 0.3f, y - size * 0.3f, size * 0.25f, palette::white, palette::white);
+}
 
 void drawMedal(const ArtContext& c) {
     Box box = c.box;
@@ -257,9 +270,10 @@ void drawMedal(const ArtContext& c) {
     float cx = disc.centreX(), cy = disc.centreY();
     int value = c.object.picture - 1;
     if (value < 1 || value > int(medalLooks.size())) {
+        // Opaque star: a translucent one shows where its triangles overlap.
         c.canvas.fillCircle(cx, cy, radius, rgb(0x0a0618, 90), rgb(0x0a0618, 60));
         c.canvas.fillCircle(cx, cy, radius * 0.8f, rgb(0x2b2263, 140), rgb(0x2b2263, 140));
-        c.canvas.fillStar(cx, cy, radius * 0.45f, radius * 0.2f, 5, 0, rgb(0xffffff, 40));
+        c.canvas.fillStar(cx, cy, radius * 0.45f, radius * 0.2f, 5, 0, rgb(0x4a4283));
         drawFields(c, withAlpha(palette::light, 0.7f));
         return;
     }
@@ -280,10 +294,12 @@ void drawMedal(const ArtContext& c) {
     c.canvas.fillCircle(cx, cy, radius, look.metal, look.metalLow);
     c.canvas.fillCircle(cx, cy, radius * 0.74f, look.metalLow, look.metal);
     c.canvas.fillStar(cx, cy, radius * 0.5f, radius * 0.22f, 5, 0, look.metal);
-    for (int s = 0; s < look.studs; ++s) {
-        float angle = -pi / 2 + 2 * pi * float(s) / float(look.studs) + (look.studs % 2 ? 0 : pi / look.studs);
-        float sx = cx + radius * 0.87f * std::cos(angle), sy = cy + radius * 0.87f * std::sin(angle);
-        c.canvas.fillCircle(sx, sy, std::max(2.5f, radius * 0.09f), palette::white, look.metalLow);
+    // The crown of gems along the top of the rim, spread evenly about its top point.
+    constexpr float gemStep = pi / 5.5f;
+    for (int g = 0; g < look.gems; ++g) {
+        float angle = -pi / 2 + (float(g) - float(look.gems - 1) / 2) * gemStep;
+        drawGem(c, cx + radius * 0.87f * std::cos(angle), cy + radius * 0.87f * std::sin(angle),
+                std::max(4.0f, radius * 0.16f), look.ribbon);
     }
     drawFields(c, palette::light);
 }
