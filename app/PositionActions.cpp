@@ -8,7 +8,7 @@ void registerPositionActions(Game& game) {
     for (auto registerScreen :
          {registerBootScreen, registerStartScreen, registerTitleIntroScreen, registerLoadingScreen,
           registerWordListLoading, registerMainMenuScreen, registerLetterChoiceScreen, registerWordScreen,
-          registerScoreTally, registerScoreScreen, registerRoundHandoverScreen, registerRecordsLoad,
+          registerScoreTally, registerScoreScreen, registerAwardPass, registerRoundHandoverScreen, registerRecordsLoad,
           registerAchievementSetScreen, registerAchievementDetailScreen, registerMysteryWallScreen})
         registerScreen(game);
 }
