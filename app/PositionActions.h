@@ -17,6 +17,7 @@ void registerScoreTally(Game& game);
 void registerScoreScreen(Game& game);
 void registerAwardPass(Game& game);
 void registerRoundHandoverScreen(Game& game);
+void registerEndOfGameScreen(Game& game);
 void registerRecordsLoad(Game& game);
 void registerAchievementSetScreen(Game& game);
 void registerAchievementDetailScreen(Game& game);
