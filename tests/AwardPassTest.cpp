@@ -55,6 +55,7 @@ struct PassCase {
     std::vector<std::string> earnedBefore; // store keys whose flag is already 1
     int setAAwards;                        // given by the score tally of this round-1 word
     std::vector<std::string> awards;       // the pass's awards in order, shown or not
+    friend void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
 };
 
 } // namespace
