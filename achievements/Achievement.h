@@ -15,8 +15,9 @@ enum class AchievementKind {
     Single, // sets B to F: earned once (value 1) for fixed points
 };
 
-/// What earns a Single, tested on the valid word just scored. Chains carry `Record`: their rules
-/// live with the score tally and the end of game, which beat the record.
+/// What earns a Single, tested on the letter scan of the valid word just scored (its letter flags,
+/// `foundvowels` and its length), so every letter named here must be one the scan looks for.
+/// Chains carry `Record`: their rules live with the score tally and the end of game.
 struct AchievementCondition {
     enum class Test {
         Record,         // a set-A record beaten (not a test on one word)

@@ -46,37 +46,36 @@ std::string chainLockedText(const Achievement& chain) {
 
 namespace {
 
-bool holds(std::string_view word, char letter) { return word.find(letter) != std::string_view::npos; }
-
-bool holdsAll(std::string_view word, std::string_view letters) {
-    return std::all_of(letters.begin(), letters.end(), [&](char letter) { return holds(word, letter); });
+bool holds(const State& state, char letter) {
+    int State::*flag = letterFlag(letter);
+    return flag && state.*flag == 1;
 }
 
-int vowelLetters(std::string_view word) {
-    return static_cast<int>(std::count_if(word.begin(), word.end(), [](char c) {
-        return std::string_view("aeiou").find(c) != std::string_view::npos;
-    }));
+bool holdsAll(const State& state, std::string_view letters) {
+    return std::all_of(letters.begin(), letters.end(), [&](char letter) { return holds(state, letter); });
+}
+
+bool holdsNone(const State& state, std::string_view letters) {
+    return std::none_of(letters.begin(), letters.end(), [&](char letter) { return holds(state, letter); });
 }
 
 } // namespace
 
-bool conditionHolds(const AchievementCondition& condition, std::string_view word, const State& state) {
+bool conditionHolds(const AchievementCondition& condition, const State& state) {
     using Test = AchievementCondition::Test;
     switch (condition.test) {
     case Test::Record:
         return false;
     case Test::LetterInLength:
-        return static_cast<int>(word.size()) == condition.count && holdsAll(word, condition.letters);
+        return wordLength(state) == condition.count && holdsAll(state, condition.letters);
     case Test::VowelCount:
-        return vowelLetters(word) == condition.count;
+        return state.foundvowels == condition.count;
     case Test::AllOf:
-        return holdsAll(word, condition.letters);
+        return holdsAll(state, condition.letters);
     case Test::DrawnThisRound:
-        return holdsAll(word, condition.letters) && state.*condition.drawn == 1;
+        return holdsAll(state, condition.letters) && state.*condition.drawn == 1;
     case Test::Without:
-        return holdsAll(word, condition.letters) &&
-               std::none_of(condition.without.begin(), condition.without.end(),
-                            [&](char letter) { return holds(word, letter); });
+        return holdsAll(state, condition.letters) && holdsNone(state, condition.without);
     }
     return false;
 }

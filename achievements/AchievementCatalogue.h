@@ -7,6 +7,7 @@
 #include "achievements/AchievementSetD.h"
 #include "achievements/AchievementSetE.h"
 #include "achievements/AchievementSetF.h"
+#include "achievements/LetterScan.h"
 
 #include <array>
 #include <string>
@@ -52,8 +53,20 @@ std::string chainEarnedText(const Achievement& chain, int value, int level);
 /// A Chain's detail sentence at level 0: its locked beginning, entry 1 of its table, its ending.
 std::string chainLockedText(const Achievement& chain);
 
-/// Whether the valid word (lowercase) just scored earns a Single; `state` gives the
-/// drawn-this-round flags. A Chain's record is never earned by this test.
-bool conditionHolds(const AchievementCondition& condition, std::string_view word, const State& state);
+/// Whether the valid word just scored earns a Single, read from the letter scan that has run on it
+/// (letterScan), its length and the drawn-this-round flags. A Chain's record is never earned here.
+bool conditionHolds(const AchievementCondition& condition, const State& state);
+
+/// True when every letter that a condition names has a flag in the letter scan.
+inline constexpr bool everyConditionLetterIsScanned = [] {
+    for (const auto& set : achievementCatalogue)
+        for (const auto& entry : set.entries)
+            for (auto letters : {entry.condition.letters, entry.condition.without})
+                for (char letter : letters)
+                    if (!letterFlag(letter))
+                        return false;
+    return true;
+}();
+static_assert(everyConditionLetterIsScanned);
 
 } // namespace zestwick

@@ -8,9 +8,9 @@ void registerPositionActions(Game& game) {
     for (auto registerScreen :
          {registerBootScreen, registerStartScreen, registerTitleIntroScreen, registerLoadingScreen,
           registerWordListLoading, registerMainMenuScreen, registerLetterChoiceScreen, registerWordScreen,
-          registerScoreTally, registerScoreScreen, registerRoundHandoverScreen, registerEndOfGameScreen,
-          registerRecordsLoad, registerAchievementSetScreen, registerAchievementDetailScreen,
-          registerMysteryWallScreen})
+          registerScoreTally, registerScoreScreen, registerAwardPass, registerRoundHandoverScreen,
+          registerEndOfGameScreen, registerRecordsLoad, registerAchievementSetScreen,
+          registerAchievementDetailScreen, registerMysteryWallScreen})
         registerScreen(game);
 }
 

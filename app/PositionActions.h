@@ -15,6 +15,7 @@ void registerLetterChoiceScreen(Game& game);
 void registerWordScreen(Game& game);
 void registerScoreTally(Game& game);
 void registerScoreScreen(Game& game);
+void registerAwardPass(Game& game);
 void registerRoundHandoverScreen(Game& game);
 void registerEndOfGameScreen(Game& game);
 void registerRecordsLoad(Game& game);

@@ -1,3 +1,4 @@
+#include "achievements/AwardPass.h"
 #include "app/Game.h"
 #include "app/PositionActions.h"
 
@@ -55,7 +56,10 @@ void registerScoreScreen(Game& game) {
     });
     game.sequence.setAction(countUpEnd, [&game] { endCountUp(game); });
     // The award pass of sets B to F follows these steps, in this position and the next four.
-    game.sequence.setAction(roundScoreToTotal, [&game] { addRoundScoreToTotal(game); });
+    game.sequence.setAction(roundScoreToTotal, [&game] {
+        addRoundScoreToTotal(game);
+        startAwardPass(game);
+    });
     game.sequence.setAction(continueWiring, [&game] {
         game.attach("continueit", "fl_MouseClickHandlerContinue", fl_MouseClickHandlerContinue);
     });

@@ -187,7 +187,7 @@ TEST(AchievementCatalogue, PointsCountOnlyAFlagOfExactlyOne) {
     EXPECT_EQ(pointsOfSet(achievementSetA, state), 7);
 }
 
-// Which Singles of sets B to F a word earns, by the catalogue's conditions alone.
+// Which Singles of sets B to F a word earns, by the catalogue's conditions on its letter scan.
 struct ConditionCase {
     const char* word;
     int qup, jup, xup, zup;
@@ -213,9 +213,14 @@ TEST(AchievementCatalogue, ConditionsOfTheSinglesTestTheWordAsTheyDescribe) {
     for (const auto& c : cases) {
         State state;
         state.qup = c.qup, state.jup = c.jup, state.xup = c.xup, state.zup = c.zup;
+        const std::string word = c.word;
+        for (std::size_t place = 1; place <= word.size(); ++place)
+            state.gameletterstop[place] = word.substr(place - 1, 1);
+        state.gamelettercount = static_cast<int>(word.size()) + 1;
+        letterScan(state);
         std::set<std::string> earned;
         forEveryEntry([&](const AchievementSet&, const Achievement& entry) {
-            if (conditionHolds(entry.condition, c.word, state))
+            if (conditionHolds(entry.condition, state))
                 earned.insert(std::string(entry.key));
         });
         EXPECT_EQ(earned, c.earned) << c.word;

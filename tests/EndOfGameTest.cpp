@@ -79,6 +79,7 @@ struct BestTotalCase {
     int total;
     bool newBest;
     int levelAfter;
+    friend void PrintTo(const BestTotalCase& c, std::ostream* os) { *os << c.name; }
 };
 
 } // namespace

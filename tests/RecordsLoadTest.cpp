@@ -16,6 +16,9 @@ struct LevelCase {
     int medal; // 1 to 12
     int value;
     int level;
+    friend void PrintTo(const LevelCase& c, std::ostream* os) {
+        *os << "medal " << c.medal << " at " << c.value << " is level " << c.level;
+    }
 };
 
 std::string text(const Bytes& bytes) {

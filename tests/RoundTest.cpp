@@ -142,6 +142,7 @@ struct CapCase {
     bool vowel;
     const char* never; // letters the draw must not give
     const char* can;   // letters it must give at least once
+    friend void PrintTo(const CapCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DrawCaps : public testing::TestWithParam<CapCase> {};

@@ -37,6 +37,7 @@ struct ScoreCase {
     int score;
     int xinc;
     double meterEnd; // bar x when the count-up has ended
+    friend void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.name; }
 };
 
 } // namespace
