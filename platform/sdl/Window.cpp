@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iostream>
 #include <memory>
 
@@ -31,6 +32,32 @@ SDL_Point windowSize() {
         height = width * canvasHeight / canvasWidth;
     }
     return {width, height};
+}
+
+/// Whether a renderer draws through OpenGL with no graphics processor behind it (Mesa's llvmpipe or
+/// softpipe, as on a machine without a GPU or under Xvfb).
+bool openGlOnTheProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    constexpr unsigned glRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = getString ? reinterpret_cast<const char*>(getString(glRenderer)) : nullptr;
+    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software"));
+}
+
+/// The best renderer for the window. Emulated OpenGL costs about four times the processor time and
+/// memory of SDL's own software renderer for these frames, so without a GPU the game uses the latter.
+/// An SDL_RENDER_DRIVER the user set is taken as it is.
+SDL_Renderer* createRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    if (renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && openGlOnTheProcessor(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    return renderer;
 }
 
 /// The game as the window sees it: taps and the two lifecycle notifications, each only on a real change.
@@ -142,7 +169,7 @@ int runWindow(Game& game) {
     video.window = SDL_CreateWindow("Zestwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (video.window)
-        video.renderer = SDL_CreateRenderer(video.window, -1, 0);
+        video.renderer = createRenderer(video.window);
     if (!video.renderer) {
         std::cerr << "zestwick: cannot open the game window: " << SDL_GetError() << '\n';
         return 1;
