@@ -146,7 +146,10 @@ private:
 struct SdlVideo {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    SDL_Texture* canvas = nullptr; // the frame at the canvas's own size, where the renderer cannot scale shapes
     ~SdlVideo() {
+        if (canvas)
+            SDL_DestroyTexture(canvas);
         if (renderer)
             SDL_DestroyRenderer(renderer);
         if (window)
@@ -176,6 +179,12 @@ int runWindow(Game& game) {
     }
     SDL_SetWindowMinimumSize(video.window, canvasWidth / 3, canvasHeight / 3);
     SDL_RenderSetLogicalSize(video.renderer, canvasWidth, canvasHeight);
+    // The software renderer leaves seams between the rows of a scaled gradient, so it draws the frame
+    // at the canvas's size and scales the finished frame once.
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(video.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        video.canvas = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                         canvasWidth, canvasHeight);
 
     std::unique_ptr<FrameRenderer> frame;
     try {
@@ -226,7 +235,15 @@ int runWindow(Game& game) {
         if (session.over())
             break;
         if (!everDrawn || game.display.revision() != drawnRevision || session.mustRedraw()) {
+            if (video.canvas)
+                SDL_SetRenderTarget(video.renderer, video.canvas);
             frame->draw();
+            if (video.canvas) {
+                SDL_SetRenderTarget(video.renderer, nullptr);
+                SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
+                SDL_RenderClear(video.renderer);
+                SDL_RenderCopy(video.renderer, video.canvas, nullptr, nullptr);
+            }
             SDL_RenderPresent(video.renderer);
             drawnRevision = game.display.revision();
             everDrawn = true;
