@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string systemError() { return std::strerror(errno); }
+std::string systemError() {
+    return std::strerror(errno);
+}
 
 std::optional<std::string> environment(const char* name) {
     const char* value = std::getenv(name);
@@ -36,7 +38,8 @@ struct FileContents {
 FileContents readWhole(const fs::path& file) {
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return errno == ENOENT ? FileContents{} : FileContents{.found = FileContents::unreadable, .problem = systemError()};
+        return errno == ENOENT ? FileContents{}
+                               : FileContents{.found = FileContents::unreadable, .problem = systemError()};
     FileContents contents{.found = FileContents::present};
     std::uint8_t chunk[8192];
     for (;;) {
@@ -90,7 +93,9 @@ bool writeFlushed(const fs::path& file, std::span<const std::uint8_t> bytes, std
 }
 
 /// The directory that holds the file, "." for a bare name.
-fs::path directoryOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
+fs::path directoryOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
 
 bool flushDirectory(const fs::path& directory) {
     int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -151,14 +156,27 @@ std::optional<Bytes> EncryptedFileStore::get(std::string_view key) const {
 }
 
 void EncryptedFileStore::set(std::string_view key, std::span<const std::uint8_t> bytes) {
-    records_[std::string(key)] = Bytes(bytes.begin(), bytes.end());
-    persist();
+    const Entry change{std::string(key), Bytes(bytes.begin(), bytes.end())};
+    records_[change.first] = change.second;
+    persist({&change, 1});
 }
 
 void EncryptedFileStore::setAll(std::span<const Entry> entries) {
     for (const auto& [key, bytes] : entries)
         records_[key] = bytes;
-    persist();
+    persist(entries);
+}
+
+void EncryptedFileStore::adoptRecordsOnDisk(std::span<const Entry> changes) {
+    FileContents current = readWhole(location_->storeFile());
+    if (current.found != FileContents::present)
+        return;
+    UnsealedRecords onDisk = unsealRecords(current.bytes, *key_);
+    if (!onDisk.records)
+        return;
+    records_ = std::move(*onDisk.records);
+    for (const auto& [key, bytes] : changes)
+        records_[key] = bytes;
 }
 
 void EncryptedFileStore::load() {
@@ -291,17 +309,18 @@ bool EncryptedFileStore::createKey() {
     return ok;
 }
 
-void EncryptedFileStore::persist() {
+void EncryptedFileStore::persist(std::span<const Entry> changes) {
     if (!writable_ || (!key_ && !createKey()))
         return;
     const fs::path store = location_->storeFile();
     const fs::path backup = location_->backupFile();
     const fs::path fresh = store.string() + ".tmp";
     const fs::path backupFresh = backup.string() + ".tmp";
-    Bytes file = sealRecords(records_, *key_);
 
-    // Two runs of the game on one directory take turns; each write is then whole.
+    // Two runs of the game on one directory take turns, and each builds on what the other wrote.
     ::flock(directory_, LOCK_EX);
+    adoptRecordsOnDisk(changes);
+    Bytes file = sealRecords(records_, *key_);
     std::string problem;
     bool ok = writeFlushed(fresh, file, problem);
     if (ok && isPresent(store)) {

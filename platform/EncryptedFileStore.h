@@ -53,15 +53,19 @@ private:
     /// could not be moved, and nothing is written from then on.
     bool setAside(const std::filesystem::path& file, const std::string& problem);
     bool createKey();
-    void persist();
+    /// Writes the records, `changes` being what this write changed.
+    void persist(std::span<const Entry> changes = {});
+    /// Another run of the game on the same directory may have written since this one loaded: its
+    /// records become the base, with this write's changes put over them.
+    void adoptRecordsOnDisk(std::span<const Entry> changes);
     void reportUnwritable(const std::string& problem);
 
     std::optional<StoreLocation> location_;
     std::ostream& errors_;
     RecordMap records_;
     std::optional<StoreKey> key_;
-    int directory_ = -1;       // kept open to flush renames and to keep two runs from writing at once
-    bool writable_ = true;     // false while a damaged file could not be moved out of the way
+    int directory_ = -1;   // kept open to flush renames and to keep two runs from writing at once
+    bool writable_ = true; // false while a damaged file could not be moved out of the way
     bool reportedUnwritable_ = false;
     bool reportedNoBackup_ = false;
 };

@@ -288,3 +288,21 @@ TEST(EncryptedFileStore, AKilledWriterLeavesEveryRecordOldOrNew) {
         ASSERT_EQ(text(store.get("testels")), "0     ");
     }
 }
+
+TEST(EncryptedFileStore, TwoRunsOnOneDirectoryKeepEachOthersRecords) {
+    test::TempDirectory dir;
+    StoreLocation location = locationIn(dir);
+    std::ostringstream errors;
+    EncryptedFileStore first(location, errors);
+    const Bytes one{'1'}, two{'2'};
+    first.set("a1", one);
+    EncryptedFileStore second(location, errors);
+    second.set("a8", two);
+    first.set("a5", one); // written on top of what the second run stored, not over it
+    EXPECT_EQ(errors.str(), "");
+
+    EncryptedFileStore next(location, errors);
+    for (std::string_view key : {"a1", "a8", "a5"})
+        EXPECT_TRUE(next.get(key)) << key;
+    EXPECT_EQ(text(next.get("a8")), "2");
+}
