@@ -12,8 +12,7 @@
 
 using namespace zestwick;
 
-using test::letterChoice, test::rack, test::row, test::Round, test::roundSetUp, test::scoreTally,
-    test::wordScreen;
+using test::letterChoice, test::rack, test::row, test::Round, test::roundSetUp, test::scoreTally, test::wordScreen;
 
 TEST(RoundHeader, NamesTheRoundAndLabelsTheButtons) {
     Round round;
@@ -330,4 +329,38 @@ TEST(WordScreen, HelpPanelClosesOnSubmitAndResetButNotOnTiles) {
         EXPECT_TRUE(g.display.object("helpxx2").shown);
         g.tap("Reset");
     }
+}
+
+namespace {
+
+bool tapAtCentreOf(Game& g, const char* name) {
+    Rect r = g.display.absoluteRect(g.display.object(name));
+    return g.tapAt(r.x + r.w / 2.0, r.y + r.h / 2.0);
+}
+
+} // namespace
+
+// A player taps points, not names: an open help panel must not cover the controls it talks about.
+TEST(HelpPanels, LeaveTheControlsOfTheirScreenTappable) {
+    Round choice;
+    Game& g = choice.g();
+    g.tap("helpxx");
+    ASSERT_TRUE(g.display.object("helpscreen1").shown);
+    tapAtCentreOf(g, "Vowel");
+    EXPECT_FALSE(g.state.gameletters[1].empty()) << "the draw happened";
+    EXPECT_FALSE(g.display.object("helpscreen1").shown) << "and closed the panel";
+
+    OnWordScreen word;
+    Game& w = word.g();
+    w.tap("helpxx2");
+    tapAtCentreOf(w, "button_1");
+    EXPECT_EQ(w.state.gamelettercount, 2);
+    EXPECT_TRUE(w.display.object("helpscreen2").shown);
+    tapAtCentreOf(w, "Submit");
+    EXPECT_TRUE(w.display.object("error3").playing);
+    EXPECT_FALSE(w.display.object("helpscreen2").shown);
+    EXPECT_TRUE(tapAtCentreOf(w, "helpxx2"));
+    EXPECT_TRUE(w.display.object("helpscreen2").shown);
+    EXPECT_TRUE(tapAtCentreOf(w, "helpclearx2"));
+    EXPECT_FALSE(w.display.object("helpscreen2").shown);
 }

@@ -165,11 +165,11 @@ void drawHelpPanel(const ArtContext& c) {
     Box box = c.box;
     dropShadow(c, box, 22, 8);
     c.canvas.framedRoundedRect(box, 22, 4, palette::tileEdge, palette::parchmentTop, palette::parchmentBottom);
-    c.canvas.fillCircle(box.x + 50, box.y + 42, 22, palette::buttonFace, palette::buttonFaceLow);
-    c.canvas.text("?", {box.x + 28, box.y + 20, 44, 44}, {.size = 30, .bold = true}, palette::white);
-    c.canvas.text("How to play", {box.x + 84, box.y + 18, box.w - 110, 48}, {.size = 30, .align = Align::Left, .bold = true},
+    c.canvas.fillCircle(box.x + 42, box.y + 32, 17, palette::buttonFace, palette::buttonFaceLow);
+    c.canvas.text("?", {box.x + 25, box.y + 15, 34, 34}, {.size = 22, .bold = true}, palette::white);
+    c.canvas.text("How to play", {box.x + 70, box.y + 12, box.w - 96, 40}, {.size = 24, .align = Align::Left, .bold = true},
                   palette::parchmentInk, false, 1, false);
-    c.canvas.fillRect({box.x + 24, box.y + 74, box.w - 48, 2}, rgb(0xc4935a, 160), rgb(0xc4935a, 160));
+    c.canvas.fillRect({box.x + 24, box.y + 56, box.w - 48, 2}, rgb(0xc4935a, 160), rgb(0xc4935a, 160));
     drawFields(c, palette::parchmentInk, 14, 1, false);
 }
 
