@@ -1,6 +1,8 @@
 #include "layout/LayoutHelpers.h"
 #include "layout/Layouts.h"
 
+// Layout tables are aligned by hand, one object to a line.
+// clang-format off
 namespace zestwick::layout {
 
 namespace {
@@ -91,3 +93,4 @@ std::vector<ObjectSpec> wordScreen() {
 }
 
 } // namespace zestwick::layout
+// clang-format on

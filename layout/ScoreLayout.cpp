@@ -1,6 +1,8 @@
 #include "layout/LayoutHelpers.h"
 #include "layout/Layouts.h"
 
+// Layout tables are aligned by hand, one object to a line.
+// clang-format off
 namespace zestwick::layout {
 
 std::vector<ObjectSpec> scoreScreen() {
@@ -54,3 +56,4 @@ std::vector<ObjectSpec> endOfGameScreen() {
 }
 
 } // namespace zestwick::layout
+// clang-format on

@@ -1,6 +1,8 @@
 #include "layout/LayoutHelpers.h"
 #include "layout/Layouts.h"
 
+// Layout tables are aligned by hand, one object to a line.
+// clang-format off
 namespace zestwick::layout {
 
 std::vector<ObjectSpec> startScreen() {
@@ -34,3 +36,4 @@ std::vector<ObjectSpec> mainMenuScreen() {
 }
 
 } // namespace zestwick::layout
+// clang-format on
