@@ -10,41 +10,22 @@ game's own word lists, so each round is accepted and the records fill as a playe
 """
 
 import itertools
-import json
-import subprocess
 import sys
+
+from headless_game import HeadlessGame, load_words, score, spellings
 
 WORD_SCREEN = 221
 SCORE_SCREEN = 236
 END_OF_GAME = 250
 MAIN_MENU = 159
-LETTER_VALUES = dict(zip("abcdefghijklmnopqrstuvwxyz",
-                         [5, 40, 40, 35, 5, 50, 50, 55, 8, 250, 60, 25, 35, 30, 7, 25, 400, 20, 20, 20,
-                          10, 100, 100, 200, 50, 250]))
-LENGTH_BONUS = [0, 0, 0, 0, 500, 1000, 2500, 5000, 10000]
 
 
-class Game:
-    def __init__(self, executable, data_dir):
-        self.process = subprocess.Popen(
-            [executable, "--headless", "--seed", "5", "--data-dir", data_dir, "--script", "-"],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-
-    def send(self, *commands):
-        for command in commands:
-            self.process.stdin.write(command + "\n")
-        self.process.stdin.flush()
-
+class Game(HeadlessGame):
     def dump(self):
-        self.send("dump")
-        line = self.process.stdout.readline()
-        if not line:
+        state = super().dump()
+        if state is None:
             fail("the game stopped answering")
-        return json.loads(line)
-
-    def close(self):
-        self.process.stdin.close()
-        return self.process.wait(timeout=60)
+        return state
 
 
 def fail(message):
@@ -53,15 +34,7 @@ def fail(message):
 
 
 def best_word(rack, words):
-    best = (0, None, None)
-    for length in range(3, 9):
-        for slots in itertools.permutations(range(1, 9), length):
-            word = "".join(rack[s] for s in slots)
-            if word in words:
-                score = 4 * sum(LETTER_VALUES[ch] for ch in word) + LENGTH_BONUS[length]
-                if score > best[0]:
-                    best = (score, word, slots)
-    return best[1], best[2]
+    return max(spellings(rack, words), key=lambda spelling: score(spelling[0]), default=(None, None))
 
 
 def fill_rack(game):
@@ -74,12 +47,8 @@ def fill_rack(game):
 
 
 def main(executable, wordlists, out, data_dir):
-    words = set()
-    for initial in "abcdefghijklmnopqrstuvwxyz":
-        with open(f"{wordlists}/{initial}.txt") as f:
-            words.update(f.read().split())
-
-    game = Game(executable, data_dir)
+    words = load_words(wordlists)
+    game = Game(executable, 5, data_dir)
     game.send("run", "tap startappx", "run", "tap startgame", "run")
     pop_up_shot = False
     for round_number in range(1, 11):

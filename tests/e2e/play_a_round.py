@@ -9,31 +9,14 @@ longest real word the rack allows in the game's own word lists and has it accept
 """
 
 import itertools
-import json
-import subprocess
+import os
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools"))
+from headless_game import HeadlessGame, load_words, spellings  # noqa: E402
+
 SCORE_TALLY = 225
-
-
-class Game:
-    def __init__(self, executable, data_dir):
-        self.process = subprocess.Popen(
-            [executable, "--headless", "--seed", "7", "--data-dir", data_dir, "--script", "-"],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-
-    def send(self, command):
-        self.process.stdin.write(command + "\n")
-        self.process.stdin.flush()
-
-    def dump(self):
-        self.send("dump")
-        return json.loads(self.process.stdout.readline())
-
-    def close(self):
-        self.process.stdin.close()
-        return self.process.wait(timeout=30)
 
 
 def fail(message):
@@ -42,22 +25,13 @@ def fail(message):
 
 
 def longest_word(rack, words):
-    for length in range(8, 2, -1):
-        for slots in itertools.permutations(range(1, 9), length):
-            word = "".join(rack[s] for s in slots)
-            if word in words:
-                return word, slots
-    return None, None
+    return max(spellings(rack, words), key=lambda spelling: len(spelling[0]), default=(None, None))
 
 
 def main(executable, wordlists):
-    words = set()
-    for initial in "abcdefghijklmnopqrstuvwxyz":
-        with open(f"{wordlists}/{initial}.txt") as f:
-            words.update(f.read().split())
-
+    words = load_words(wordlists)
     with tempfile.TemporaryDirectory() as data_dir:
-        game = Game(executable, data_dir)
+        game = HeadlessGame(executable, 7, data_dir)
         for command in ["run", "tap startappx", "run", "tap startgame", "run"]:
             game.send(command)
         state = game.dump()
