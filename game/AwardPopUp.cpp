@@ -19,9 +19,9 @@ void medalwinshow(Game& g, int mnum, int mlevel, std::string_view mtext, std::st
     g.display.setText(slot, "medaltext", mtext);
     g.display.showPicture(slot, mlevel + 1);
     g.display.show(slot);
-    // Every award gets a handler of its own, told apart by the number of handlers before it.
-    const std::string name = "fl_MouseClickHandlerMW" + std::to_string(mnum) + "#" +
-                             std::to_string(g.display.object(slot).handlers.size() + 1);
+    // A slot takes one award per word and starts each word with no handler, so this new handler,
+    // bound to its own sentence, is the slot's only one.
+    const std::string name = "fl_MouseClickHandlerMW" + std::to_string(mnum);
     g.display.attach(slot, TapHandler{name, [&g, sentence = std::string(mtextshort)] {
                                           g.display.setText("medalwindescrip", "descriptext", sentence);
                                           g.display.showPicture("medalwindescrip", 2);
