@@ -64,10 +64,11 @@ nlohmann::json stateToJson(const State& s) {
     // Word lists are shown by their length: 80 thousand words would drown the dump.
     for (const auto& list : wordListFields)
         j[std::string("word") + list.initial] = (s.*list.list).size();
+    // The fields are named after their store keys: "x" + "a1", "wordz" + "a2a".
     for (const auto& value : achievementValueFields)
-        j["x" + std::string(value.key)] = s.*value.value;
+        j[std::string("x").append(value.key)] = s.*value.value;
     for (const auto& word : recordWordFields)
-        j["wordz" + std::string(word.key.substr(4))] = s.*word.word;
+        j[std::string("wordz").append(word.key.substr(4))] = s.*word.word;
     for (const auto& medal : medalFields) {
         j[std::string(medal.levelName)] = s.*medal.level;
         j[std::string(medal.tableName)] = s.*medal.table;
