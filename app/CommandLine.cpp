@@ -14,7 +14,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             line.error = arg + " needs a value";
             return std::nullopt;
         };
-        if (arg == "--headless") {
+        if (arg == "--help" || arg == "-h") {
+            line.help = true;
+        } else if (arg == "--headless") {
             line.headless = true;
         } else if (arg == "--seed") {
             if (auto text = value()) {
@@ -37,6 +39,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             line.error = "unknown option " + arg;
         }
     }
+    if (line.help)
+        return line;
     if (line.error.empty() && line.headless && !line.script)
         line.error = "--headless needs --script FILE (or - for standard input)";
     if (line.error.empty() && !line.headless && line.script)

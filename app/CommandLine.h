@@ -9,6 +9,7 @@ namespace zestwick {
 
 /// What the command line asks for.
 struct CommandLine {
+    bool help = false;
     bool headless = false;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> dataDir;
@@ -22,6 +23,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args);
 
 inline constexpr const char* usage =
     "usage: zestwick [--data-dir DIR] [--key-file FILE] [--seed N] [--trace FILE]\n"
-    "       zestwick --headless [--seed N] [--data-dir DIR] [--key-file FILE] [--trace FILE] --script FILE|-\n";
+    "       zestwick --headless [--seed N] [--data-dir DIR] [--key-file FILE] [--trace FILE] --script FILE|-\n"
+    "The first form opens the game in a window; the second plays a script of commands (see the README).\n";
 
 } // namespace zestwick

@@ -18,6 +18,10 @@ using namespace zestwick;
 
 int main(int argc, char** argv) {
     CommandLine options = parseCommandLine({argv + 1, argv + argc});
+    if (options.help) {
+        std::cout << usage;
+        return 0;
+    }
     if (!options.error.empty()) {
         std::cerr << "zestwick: " << options.error << '\n' << usage;
         return 2;
