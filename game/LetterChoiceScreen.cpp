@@ -13,21 +13,13 @@ namespace {
 constexpr int roundHeader = 179, roundSetUp = 218, letterChoice = 219, passKeptLetter = 220;
 constexpr int wordScreen = 221, menuEntranceEnd = 158;
 
-std::string highlight(int slot) {
-    return "ChooseVertical" + std::to_string(slot);
-}
 std::string marker(int slot) {
     return "input" + std::to_string(slot);
 }
 
-void clearHighlights(Game& g) {
-    for (int slot = 1; slot <= rackSlots; ++slot)
-        g.display.setTransparency(highlight(slot), 0);
-}
-
 void showRoundHeader(Game& g) {
     const State& s = g.state;
-    clearHighlights(g);
+    clearSlotHighlights(g.display);
     g.display.setText("score1x", "texx", s.totalscore);
     g.display.setText("testing", "texx",
                       s.turns == 1 ? "Last round" : "Round " + std::to_string(11 - s.turns) + " / 10");
@@ -95,8 +87,8 @@ void chooseLetter(Game& g) {
         s.letchoose = false;
         g.sequence.jump(wordScreen);
     } else if (s.gameletters[s.choose].empty()) {
-        clearHighlights(g);
-        g.display.setTransparency(highlight(s.choose), 100);
+        clearSlotHighlights(g.display);
+        g.display.setTransparency(slotHighlight(s.choose), 100);
         g.display.showPicture(marker(s.choose), 2);
         s.letchoose = true;
         g.sequence.hold();

@@ -27,6 +27,15 @@ std::string capital(std::string_view letter);
 void showOnRackRow(Display& display, const LetterRack& rack);
 void showOnWordRow(Display& display, const LetterRack& rack);
 
+/// The slot highlights `ChooseVertical1` to `ChooseVertical8`, each fully transparent or fully shown.
+inline std::string slotHighlight(int slot) {
+    return "ChooseVertical" + std::to_string(slot);
+}
+inline void clearSlotHighlights(Display& display) {
+    for (int slot = 1; slot <= rackSlots; ++slot)
+        display.setTransparency(slotHighlight(slot), 0);
+}
+
 /// Sets the tile text of one tile.
 inline void setTile(Display& display, const std::string& tile, std::string_view text) {
     display.setText(tile, "texx", text);

@@ -122,8 +122,7 @@ void setUpWordScreen(Game& g) {
     g.attach(wordHelp.close, "fl_MouseClickHandlerHELPCLEAR2", fl_MouseClickHandlerHELPCLEAR2);
     g.display.showPicture("error3", 1);
     g.display.showPicture("errornowordz", 1);
-    for (int slot = 1; slot <= rackSlots; ++slot)
-        g.display.setTransparency("ChooseVertical" + std::to_string(slot), 0);
+    clearSlotHighlights(g.display);
     for (int slot = 1; slot <= rackSlots; ++slot)
         s.gamelettersx[slot] = s.gameletters[slot];
     s.gamelettercount = 1;

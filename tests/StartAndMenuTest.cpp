@@ -1,3 +1,4 @@
+#include "RoundFixture.h"
 #include "TestGame.h"
 
 #include "app/StateFields.h"
@@ -9,20 +10,12 @@
 #include <string>
 
 using namespace zestwick;
+using test::row;
 
 namespace {
 
 constexpr int startScreen = 3, mainMenu = 159;
 constexpr int revealPositions[] = {6, 16, 26, 35, 42, 49, 55, 61};
-
-std::string row(Game& g, bool wordRow) {
-    std::string letters;
-    for (int k = 1; k <= 8; ++k) {
-        const auto& text = g.display.text("tile" + std::to_string(k) + (wordRow ? "x" : ""), "texx");
-        letters += text.empty() ? "." : text;
-    }
-    return letters;
-}
 
 /// A game that records every position it was at after each tick or lifecycle call.
 struct Playthrough {
@@ -61,7 +54,7 @@ TEST(StartScreen, HoldsOnPressToStartWithShuffledTitleLetters) {
         Game& g = *run.t;
         ASSERT_EQ(g.sequence.current(), startScreen);
         EXPECT_EQ(g.display.text("startappx", "gentexty"), "Press to start");
-        std::string rack = row(g, false);
+        std::string rack = row(g, "");
         std::string sorted = rack;
         std::sort(sorted.begin(), sorted.end());
         EXPECT_EQ(sorted, "CEIKSTWZ");
@@ -76,13 +69,13 @@ TEST(StartScreen, HoldsOnPressToStartWithShuffledTitleLetters) {
 TEST(StartScreen, LifecycleChangesNothingBeforeTheIntro) {
     Playthrough run;
     Game& g = *run.t;
-    std::string rack = row(g, false);
+    std::string rack = row(g, "");
     g.deactivate();
     g.activate();
     run.tick();
     EXPECT_EQ(g.sequence.current(), startScreen);
     EXPECT_TRUE(g.sequence.held());
-    EXPECT_EQ(row(g, false), rack);
+    EXPECT_EQ(row(g, ""), rack);
 }
 
 TEST(TitleIntro, TwoQuickTapsStartTheIntroOnceAndItEndsSpellingTheTitle) {
@@ -96,8 +89,8 @@ TEST(TitleIntro, TwoQuickTapsStartTheIntroOnceAndItEndsSpellingTheTitle) {
     for (int position : revealPositions)
         EXPECT_EQ(run.visits(position), 1) << position;
     EXPECT_EQ(run.visits(70), 1);
-    EXPECT_EQ(row(g, true), "ZESTWICK");
-    EXPECT_EQ(row(g, false), "........");
+    EXPECT_EQ(row(g, "x"), "ZESTWICK");
+    EXPECT_EQ(row(g, ""), "........");
     EXPECT_FALSE(g.state.splash);
 }
 
@@ -128,7 +121,7 @@ TEST_P(IntroPause, HoldsAtTheNextCheckpointAndResumesAfterIt) {
         run.tickTo(c.activateAt);
         EXPECT_FALSE(g.sequence.held());
     }
-    std::string shown = row(g, true);
+    std::string shown = row(g, "x");
     EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](char l) { return l != '.'; }), c.revealedAtPause);
     run.activate();
     EXPECT_EQ(g.sequence.current(), c.resumedAt);
@@ -136,8 +129,8 @@ TEST_P(IntroPause, HoldsAtTheNextCheckpointAndResumesAfterIt) {
     run.runToHold();
 
     EXPECT_EQ(g.sequence.current(), mainMenu);
-    EXPECT_EQ(row(g, true), "ZESTWICK");
-    EXPECT_EQ(row(g, false), "........");
+    EXPECT_EQ(row(g, "x"), "ZESTWICK");
+    EXPECT_EQ(row(g, ""), "........");
     EXPECT_EQ(run.visits(70), 1) << "the loading screen runs once";
     for (int position : revealPositions)
         EXPECT_LE(run.visits(position), 2) << position;
@@ -271,7 +264,7 @@ TEST(MainMenu, EveryArrivalResetsTheGameInProgress) {
     ASSERT_EQ(g.sequence.current(), mainMenu);
     for (const auto* rack : {&s.gameletters, &s.gamelettersx, &s.gameletterstop})
         EXPECT_EQ(*rack, (LetterRack{"x", "", "", "", "", "", "", "", ""})) << "index 0 is not touched";
-    EXPECT_EQ(row(g, true), "ZESTWICK");
+    EXPECT_EQ(row(g, "x"), "ZESTWICK");
     EXPECT_EQ(s.gamelettercount, 0);
     EXPECT_EQ(s.gamelettercountx, 5) << "reset only when a new game starts";
     EXPECT_EQ(s.spellword, "");
@@ -322,8 +315,8 @@ TEST(MainMenu, StartNewGameClearsTheTilesAndTheBackground) {
     EXPECT_EQ(g.state.gamelettercountx, 0);
     EXPECT_FALSE(g.state.sparkle);
     EXPECT_FALSE(g.display.object("backgroundrainbow").playing);
-    EXPECT_EQ(row(g, true), "........");
-    EXPECT_EQ(row(g, false), "........");
+    EXPECT_EQ(row(g, "x"), "........");
+    EXPECT_EQ(row(g, ""), "........");
 }
 
 TEST(MainMenu, CloseThisAppAsksToEndAndStaysAttached) {
