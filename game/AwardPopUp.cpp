@@ -19,13 +19,13 @@ void medalwinshow(Game& g, int mnum, int mlevel, std::string_view mtext, std::st
     g.display.setText(slot, "medaltext", mtext);
     g.display.showPicture(slot, mlevel + 1);
     g.display.show(slot);
-    // A slot takes one award per word and starts each word with no handler, so this new handler,
-    // bound to its own sentence, is the slot's only one.
-    const std::string name = "fl_MouseClickHandlerMW" + std::to_string(mnum);
-    g.display.attach(slot, TapHandler{name, [&g, sentence = std::string(mtextshort)] {
-                                          g.display.setText("medalwindescrip", "descriptext", sentence);
-                                          g.display.showPicture("medalwindescrip", 2);
-                                      }});
+    // Every award makes a handler of its own, bound to its own sentence: a second award in one
+    // slot adds its handler after the first, so a tap leaves the sentence of the award shown.
+    g.display.attach(slot, g.display.newHandler("fl_MouseClickHandlerMW" + std::to_string(mnum),
+                                                [&g, sentence = std::string(mtextshort)] {
+                                                    g.display.setText("medalwindescrip", "descriptext", sentence);
+                                                    g.display.showPicture("medalwindescrip", 2);
+                                                }));
 }
 
 void emptyAwardPopUp(Game& g) {

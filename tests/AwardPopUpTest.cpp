@@ -86,6 +86,16 @@ TEST(AwardPopUp, TheLastSlotTappedLeavesItsSentence) {
     EXPECT_EQ(s.sentence(), "second sentence");
 }
 
+TEST(AwardPopUp, ASecondAwardInOneSlotLeavesItsOwnSentence) {
+    OnScoreScreen s;
+    Game& g = s.g();
+    medalwinshow(g, 1, 2, "First", "first sentence");
+    medalwinshow(g, 1, 3, "Second", "second sentence");
+    EXPECT_EQ(g.display.text(slot(1), "medaltext"), "Second");
+    g.tap(slot(1));
+    EXPECT_EQ(s.sentence(), "second sentence");
+}
+
 TEST(AwardPopUp, TheNextWordStartsWithAnEmptyPopUpAndFreshHandlers) {
     OnScoreScreen s;
     Game& g = s.g();
