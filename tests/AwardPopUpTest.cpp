@@ -1,6 +1,6 @@
 #include "RoundFixture.h"
 
-#include "game/AwardPopUp.h"
+#include "achievements/AwardPopUp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/AwardPopUp.h"
+#include "achievements/AwardPopUp.h"
 
 #include "app/Game.h"
 
