@@ -62,11 +62,11 @@ NOT_WORDS = {
     "weiner": "wiener",
     "weiners": "wieners",
     "xantham": "xanthan",
-    # Unknown to web2, Webster's 1913 and WordNet alike, and not formed from a word they know
-    "devling": "no such word",
-    "grinnies": "no such word",
-    "miltiest": "no such word",
-    "nucleide": "no such word",
+    # Forms that neither web2 nor Webster's 1913 nor WordNet holds, nor any word they come from
+    "devling": "not in any dictionary; deviling is the young devil",
+    "grinnies": "not in any dictionary, nor is a grinnie",
+    "miltiest": "not in any dictionary, nor is a milty",
+    "nucleide": "not in any dictionary",
 }
 
 # Main spellings of every region come before variants of the same level.
