@@ -1,9 +1,9 @@
 #include "achievements/AwardPass.h"
 
 #include "achievements/AchievementCatalogue.h"
+#include "achievements/AwardPopUp.h"
 #include "app/Game.h"
 #include "app/PositionActions.h"
-#include "game/AwardPopUp.h"
 #include "store/RecordStore.h"
 
 namespace zestwick {

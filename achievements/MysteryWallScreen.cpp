@@ -3,7 +3,7 @@
 #include "achievements/MysteryWall.h"
 #include "app/Game.h"
 #include "app/PositionActions.h"
-#include "game/Randomness.h"
+#include "platform/Random.h"
 
 #include <string>
 

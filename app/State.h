@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/WriteBuffer.h"
+#include "app/WriteBuffer.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
 #include "game/LetterDraw.h"
 
-#include "game/Randomness.h"
+#include "platform/Random.h"
 
 #include <algorithm>
 #include <array>

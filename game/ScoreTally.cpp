@@ -1,9 +1,9 @@
+#include "achievements/AwardPopUp.h"
 #include "achievements/MedalLevels.h"
 #include "achievements/SetAAwards.h"
 #include "app/Game.h"
 #include "app/PositionActions.h"
 #include "app/StateFields.h"
-#include "game/AwardPopUp.h"
 #include "game/HelpPanel.h"
 #include "store/RecordStore.h"
 

@@ -3,8 +3,8 @@
 #include "app/PositionActions.h"
 #include "app/StateFields.h"
 #include "game/LetterTables.h"
-#include "game/Randomness.h"
 #include "game/Tiles.h"
+#include "platform/Random.h"
 
 namespace zestwick {
 

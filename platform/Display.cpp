@@ -101,14 +101,19 @@ void Display::shiftX(std::string_view object, double dx) {
 
 void Display::attach(std::string_view object, TapHandler handler) {
     auto& handlers = at(object).handlers;
-    bool attached = std::any_of(handlers.begin(), handlers.end(),
-                                [&](const TapHandler& h) { return h.name == handler.name; });
+    bool attached = std::any_of(handlers.begin(), handlers.end(), [&](const TapHandler& h) {
+        return h.name == handler.name && h.serial == handler.serial;
+    });
     if (!attached)
         handlers.push_back(std::move(handler));
 }
 
 void Display::detach(std::string_view object, std::string_view handlerName) {
     std::erase_if(at(object).handlers, [&](const TapHandler& h) { return h.name == handlerName; });
+}
+
+TapHandler Display::newHandler(std::string name, std::function<void()> run) {
+    return {std::move(name), std::move(run), ++lastHandlerSerial_};
 }
 
 const std::string& Display::text(std::string_view object, std::string_view field) const {

@@ -11,11 +11,14 @@
 
 namespace zestwick {
 
-/// A tap handler. Handlers are told apart by name: attaching a name that is already attached
-/// changes nothing. A handler made anew each time gets a name of its own.
+/// A tap handler. Handlers are told apart by name and serial: attaching one whose name and serial
+/// are already attached changes nothing. The game's named handlers keep serial 0, so attaching one
+/// again changes nothing; a handler made anew (Display::newHandler) takes a serial of its own and
+/// so is a different handler every time, though it carries the game's name.
 struct TapHandler {
     std::string name;
     std::function<void()> run;
+    unsigned long serial = 0;
 };
 
 /// The live state of one display object.
@@ -52,7 +55,10 @@ public:
     void setX(std::string_view object, double x);
     void shiftX(std::string_view object, double dx);
     void attach(std::string_view object, TapHandler handler);
+    /// Detaches every handler of that name, whatever its serial.
     void detach(std::string_view object, std::string_view handlerName);
+    /// A handler made anew: no handler made before shares its serial.
+    TapHandler newHandler(std::string name, std::function<void()> run);
 
     // What the game reads back.
     const std::string& text(std::string_view object, std::string_view field) const;
@@ -96,6 +102,7 @@ private:
     std::unordered_map<std::string_view, std::size_t> index_;
     int position_ = 0;
     unsigned long revision_ = 0;
+    unsigned long lastHandlerSerial_ = 0;
 };
 
 } // namespace zestwick

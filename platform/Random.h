@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
+#include <vector>
 
 namespace zestwick {
 
@@ -25,5 +27,18 @@ public:
 private:
     std::mt19937_64 engine_;
 };
+
+/// A uniform random integer from low to high, both included.
+inline int randRange(RandomSource& random, int low, int high) {
+    return static_cast<int>(random.nextReal() * (high - low + 1)) + low;
+}
+
+/// Gives every entry, first to last, a new random sort key (its `order`), then sorts the entries
+/// ascending by it.
+template <typename Entry> void shuffle(std::vector<Entry>& entries, RandomSource& random) {
+    for (auto& entry : entries)
+        entry.order = random.nextReal();
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+}
 
 } // namespace zestwick

@@ -2,7 +2,7 @@
 
 #include "app/StateFields.h"
 #include "platform/KeyValueStore.h"
-#include "store/WriteBuffer.h"
+#include "app/WriteBuffer.h"
 
 #include <array>
 #include <string>

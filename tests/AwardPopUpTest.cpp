@@ -1,6 +1,6 @@
 #include "RoundFixture.h"
 
-#include "game/AwardPopUp.h"
+#include "achievements/AwardPopUp.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +83,16 @@ TEST(AwardPopUp, TheLastSlotTappedLeavesItsSentence) {
     EXPECT_EQ(s.sentence(), "first sentence");
     s.t.runToHold(); // taps go on working through the count-up and the Continue wait
     g.tap(slot(2));
+    EXPECT_EQ(s.sentence(), "second sentence");
+}
+
+TEST(AwardPopUp, ASecondAwardInOneSlotLeavesItsOwnSentence) {
+    OnScoreScreen s;
+    Game& g = s.g();
+    medalwinshow(g, 1, 2, "First", "first sentence");
+    medalwinshow(g, 1, 3, "Second", "second sentence");
+    EXPECT_EQ(g.display.text(slot(1), "medaltext"), "Second");
+    g.tap(slot(1));
     EXPECT_EQ(s.sentence(), "second sentence");
 }
 

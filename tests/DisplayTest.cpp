@@ -47,6 +47,20 @@ TEST(Display, HandlersRunOldestFirstAndAttachOnce) {
     EXPECT_EQ(taps.log, (std::vector<std::string>{"a", "b", "b"}));
 }
 
+TEST(Display, AHandlerMadeAnewIsADifferentHandlerEachTime) {
+    Display d = smallDisplay();
+    d.enterPosition(0, 10);
+    Taps taps;
+    const TapHandler first = d.newHandler("award", [&] { taps.log.push_back("first"); });
+    d.attach("button", first);
+    d.attach("button", d.newHandler("award", [&] { taps.log.push_back("second"); }));
+    d.attach("button", first);
+    d.attach("button", taps.handler("award")); // the named one is another handler again
+    d.tap("button");
+    EXPECT_EQ(taps.log, (std::vector<std::string>{"first", "second", "award"}));
+    EXPECT_EQ(d.object("button").handlers[1].name, "award");
+}
+
 TEST(Display, HandlerThatDetachesItselfRunsOnceOnTwoQuickTaps) {
     Display d = smallDisplay();
     d.enterPosition(0, 10);

@@ -36,6 +36,39 @@ WORD_FORM = re.compile(r"^[a-z]{3,8}$")
 # string ever seen in print, so its words are taken only when the second dictionary agrees.
 TRUSTED_TOP_LEVEL = 80
 
+# Words of SCOWL's lists that are no words of their own: abbreviations and initialisms with no
+# other sense, misspellings, and forms that no dictionary but SCOWL's word-game level knows. The
+# next candidate of the same length takes each place. A word is never left out for being vulgar
+# or offensive.
+NOT_WORDS = {
+    # Abbreviations and initialisms
+    "anu": "ANU, an initialism; otherwise only Anu, the name of a god",
+    "dui": "DUI, driving under the influence",
+    "fys": "FYs, fiscal years (fy itself is an interjection)",
+    "iff": "if and only if",
+    "kreep": "KREEP, a lunar rock named for its potassium (K), rare earths (REE) and phosphorus",
+    "kreeps": "plural of KREEP",
+    "lem": "LEM, lunar excursion module",
+    "mips": "MIPS, million instructions per second",
+    "rato": "RATO, rocket-assisted take-off",
+    "ratos": "plural of RATO",
+    "rif": "RIF, reduction in force",
+    "wysiwyg": "WYSIWYG, what you see is what you get",
+    "yag": "YAG, yttrium aluminium garnet",
+    # Misspellings
+    "hampster": "hamster",
+    "momento": "memento",
+    "momentos": "mementos",
+    "weiner": "wiener",
+    "weiners": "wieners",
+    "xantham": "xanthan",
+    # Forms that neither web2 nor Webster's 1913 nor WordNet holds, nor any word they come from
+    "devling": "not in any dictionary; deviling is the young devil",
+    "grinnies": "not in any dictionary, nor is a grinnie",
+    "miltiest": "not in any dictionary, nor is a milty",
+    "nucleide": "not in any dictionary",
+}
+
 # Main spellings of every region come before variants of the same level.
 MAIN_SPELLINGS = {"english", "american", "british", "british_z", "canadian", "australian"}
 VARIANT_RANK = re.compile(r"variant_(\d)$")
@@ -106,7 +139,8 @@ def read_scowl():
 
     Only the "words" lists count: abbreviations, contractions, proper names, upper-case words
     and the special lists are left out, as is anything not 3 to 8 lowercase letters a-z. This
-    SCOWL release has no separate lists of offensive words to leave out.
+    SCOWL release has no separate lists of offensive words to leave out. The few entries of the
+    "words" lists that are no words of their own are left out later, by NOT_WORDS.
     """
     places = {}
     for file_name in sorted(os.listdir(SCOWL_DIR)):
@@ -161,7 +195,7 @@ def candidates_by_length(initial, places, second_dictionary):
     """For each length, the words that may enter the list, most common first."""
     candidates = {length: [] for length in WORD_LENGTHS}
     for word, (level, _) in places.items():
-        if word[0] != initial:
+        if word[0] != initial or word in NOT_WORDS:
             continue
         if level > TRUSTED_TOP_LEVEL and word not in second_dictionary:
             continue
@@ -331,6 +365,9 @@ def build_lists():
         lists[figures.initial] = entries_of(figures, words)
         from_level_95 += rare
         faults += check_list(figures, lists[figures.initial])
+    unknown = sorted(word for word in NOT_WORDS if word not in places)
+    if unknown:
+        faults.append(f"NOT_WORDS names words that SCOWL no longer offers: {' '.join(unknown)}")
     total_entries = sum(len(entries) for entries in lists.values())
     total_distinct = sum(len(set(entries)) for entries in lists.values())
     if (total_entries, total_distinct) != (TOTAL_ENTRIES, TOTAL_DISTINCT_WORDS):
