@@ -71,6 +71,7 @@ constexpr ArtEntry artTable[] = {
     {Art::Backdrop, drawBackdrop},
     {Art::Tile, drawTile},
     {Art::Button, drawButton},
+    {Art::QuietButton, drawQuietButton},
     {Art::Panel, drawPanel},
     {Art::Label, drawLabel},
     {Art::Title, drawTitle},
@@ -84,12 +85,16 @@ constexpr ArtEntry artTable[] = {
     {Art::DescriptionBox, drawDescriptionBox},
     {Art::HelpPanel, drawHelpPanel},
     {Art::WallTile, drawWallTiles},
+    {Art::LetterValues, drawLetterValues},
+    {Art::EmptyNote, drawEmptyNote},
+    {Art::Invitation, drawInvitation},
+    {Art::PlainTile, drawPlainTile},
 };
 constexpr bool inArtOrder() {
     for (std::size_t i = 0; i < std::size(artTable); ++i)
         if (artTable[i].art != Art(i))
             return false;
-    return std::size(artTable) == std::size_t(Art::WallTile) + 1;
+    return std::size(artTable) == std::size_t(Art::PlainTile) + 1;
 }
 static_assert(inArtOrder(), "the art table lists every Art once, in the order of the enum");
 

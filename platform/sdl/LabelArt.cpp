@@ -16,6 +16,13 @@ void drawLabel(const ArtContext& c) {
         colour = mix(palette::light, palette::gold, swell * 1.5f);
         c.canvas.framedRoundedRect(c.box, c.box.h / 2, 2, withAlpha(palette::gold, 0.5f + 0.5f * swell),
                                    rgb(0x2b2263, 245), rgb(0x1d1748, 250));
+        // Named, so that it is not taken for the word's score.
+        Box box = c.box;
+        float caption = 44 * c.scale;
+        c.canvas.text("Total", {box.x + box.h * 0.3f, box.y, caption, box.h}, {.size = 15, .align = Align::Left, .bold = true},
+                      palette::caption, false, c.scale, false);
+        return drawFields(within(c, {box.x + box.h * 0.3f + caption, box.y, box.w - box.h * 0.6f - caption, box.h}),
+                          colour, 0, scale);
     }
     drawFields(c, colour, 0, scale);
 }
@@ -34,7 +41,7 @@ void drawTitle(const ArtContext& c) {
     c.canvas.fillRoundedRect({ribbon.x + 8, ribbon.y + 5, ribbon.w - 16, ribbon.h * 0.28f}, 8, rgb(0xffffff, 70));
     // A long title shrinks to fit; the side margin keeps it clear of the ribbon's rounded ends.
     Box inside{ribbon.x + 16, ribbon.y + 6, ribbon.w - 32, ribbon.h - 12};
-    drawFields({c.canvas, c.display, c.object, inside}, palette::tileInk, 0, 1, false);
+    drawFields(within(c, inside), palette::tileInk, 0, 1, false);
 }
 
 void drawBadge(const ArtContext& c) {
@@ -43,7 +50,7 @@ void drawBadge(const ArtContext& c) {
     c.canvas.framedRoundedRect(box, box.h / 2, 3, palette::gold, palette::alarm, palette::alarmLow);
     for (float x : {box.x + box.h / 2, box.right() - box.h / 2})
         c.canvas.fillStar(x, box.centreY(), box.h * 0.32f, box.h * 0.14f, 5, 0, palette::gold);
-    drawFields({c.canvas, c.display, c.object, {box.x + box.h, box.y, box.w - 2 * box.h, box.h}}, palette::white);
+    drawFields(within(c, {box.x + box.h, box.y, box.w - 2 * box.h, box.h}), palette::white);
 }
 
 void drawPlainText(const ArtContext& c) { drawFields(c, palette::light); }

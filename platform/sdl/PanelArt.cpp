@@ -28,7 +28,7 @@ void drawDescriptionBox(const ArtContext& c) {
         return;
     dropShadow(c, c.box, 14, 5);
     c.canvas.framedRoundedRect(c.box, 14, 3, palette::tileEdge, palette::parchmentTop, palette::parchmentBottom);
-    drawFields({c.canvas, c.display, c.object, c.box.inset(10)}, palette::parchmentInk, 0, 1, false);
+    drawFields(within(c, c.box.inset(10)), palette::parchmentInk, 0, 1, false);
 }
 
 // A rejected word: the message pops up, shakes, stays a moment and fades out, ending at rest.
@@ -47,8 +47,38 @@ void drawMessage(const ArtContext& c) {
     Box body{box.centreX() - box.w * pop / 2 + shake, box.centreY() - box.h * pop / 2, box.w * pop, box.h * pop};
     dropShadow(c, body, body.h / 2, 6);
     c.canvas.framedRoundedRect(body, body.h / 2, 3, palette::white, palette::alarm, palette::alarmLow);
-    drawFields({c.canvas, c.display, c.object, body}, palette::white, 0, pop);
+    drawFields(within(c, body), palette::white, 0, pop);
     c.canvas.opacity = opacity;
+}
+
+namespace {
+
+bool isNote(const DisplayObject& object) {
+    return object.spec->art == Art::EmptyNote || object.spec->art == Art::Invitation;
+}
+
+/// Whether any other object inside the object's outer object shows, notes aside.
+bool siblingShows(const ArtContext& c) {
+    for (const auto& other : c.display.objects())
+        if (other.parent == c.object.parent && !isNote(other) && c.display.visible(other))
+            return true;
+    return false;
+}
+
+void drawQuietly(const ArtContext& c) { drawFields(c, withAlpha(palette::caption, 0.9f), 0, 1, false); }
+
+} // namespace
+
+void drawEmptyNote(const ArtContext& c) {
+    if (c.object.parent >= 0 && !siblingShows(c))
+        drawQuietly(c);
+}
+
+void drawInvitation(const ArtContext& c) {
+    if (c.object.parent < 0 || !siblingShows(c))
+        return;
+    c.canvas.framedRoundedRect(c.box, 14, 2, rgb(0x8f7cff, 110), rgb(0x150f38, 170), rgb(0x150f38, 170));
+    drawQuietly(c);
 }
 
 } // namespace zestwick::sdl

@@ -5,8 +5,10 @@
 
 namespace zestwick::sdl {
 
-// A wall tile group covers the letters of its outer wall that lie in it, one after the other and
-// each from the top down, so that picture 1 covers none and the last picture covers them all.
+// A wall tile group covers the letters of its outer wall that lie in it, one after the other, so
+// that picture 1 covers none and the last picture covers them all. A cover on its way off is whole,
+// "?" and all, but lifted from the wall and lit at its rim: it reads as coming loose, never as a
+// broken piece showing part of its letter.
 void drawWallTiles(const ArtContext& c) {
     if (c.object.parent < 0)
         return;
@@ -26,10 +28,14 @@ void drawWallTiles(const ArtContext& c) {
         if (part <= 0)
             break;
         Box tile = letters[i].inset(2);
-        Box cover{tile.x, tile.y, tile.w, tile.h * part};
-        c.canvas.framedRoundedRect(cover, 10, 2, palette::wallEdge, palette::wallTop, palette::wallBottom);
-        if (part >= 1)
-            c.canvas.text("?", tile, {.size = 44, .bold = true}, rgb(0xffffff, 150));
+        float loose = 1 - part;
+        if (loose > 0) {
+            c.canvas.fillRoundedRect(tile.inset(4).moved(0, 4), 10, withAlpha(palette::shadow, 0.6f + 0.4f * loose));
+            tile = tile.moved(0, -4 - 6 * loose);
+            c.canvas.fillRoundedRect(tile.inset(-3), 12, withAlpha(palette::gold, 0.35f + 0.45f * loose));
+        }
+        c.canvas.framedRoundedRect(tile, 10, 2, palette::wallEdge, palette::wallTop, palette::wallBottom);
+        c.canvas.text("?", tile, {.size = 44, .bold = true}, rgb(0xffffff, Uint8(150 - 60 * loose)));
     }
 }
 
