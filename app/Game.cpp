@@ -1,7 +1,11 @@
 #include "app/Game.h"
 
 #include "app/PositionActions.h"
+#include "game/LetterTables.h"
 #include "layout/Layouts.h"
+#include "platform/Motion.h"
+
+#include <algorithm>
 
 namespace zestwick {
 
@@ -13,6 +17,9 @@ Game::Game(Platform platform)
         trace.position(to, false);
     });
     registerPositionActions(*this);
+    std::array<int, 26> letterValues{};
+    std::copy(letterValueTable.begin() + 1, letterValueTable.end(), letterValues.begin());
+    display.setLetterValues(letterValues);
 }
 
 void Game::start() { sequence.start(); }
@@ -55,7 +62,7 @@ bool Game::idle() const {
     if (!sequence.held())
         return false;
     for (const auto& object : display.objects())
-        if (object.playing && object.spec->pictures > 1)
+        if ((object.playing && object.spec->pictures > 1) || (display.placed(object) && motionOf(display, object).moving))
             return false;
     return true;
 }

@@ -42,7 +42,7 @@ public:
     bool exitRequested() const { return lifecycle.exitRequested(); }
 
     /// True while nothing can change on screen until a tap or a lifecycle notification: the sequence
-    /// holds and no animation runs. The platform layer may then sleep and draw nothing.
+    /// holds, no animation runs and nothing moves. The platform layer may then sleep and draw nothing.
     bool idle() const;
 
     // The advertising service, skipped when its settings are malformed.

@@ -9,6 +9,7 @@ std::vector<ObjectSpec> allDisplayObjects() {
     for (auto table : {sharedObjects, startScreen, loadingScreen, mainMenuScreen, roundScreens, wordScreen,
                        scoreScreen, endOfGameScreen, achievementScreens, mysteryWallScreen})
         append(all, table());
+    addMovements(all);
     return all;
 }
 

@@ -20,7 +20,10 @@ std::vector<ObjectSpec> endOfGameScreen();      // 250, and the title bar to 258
 std::vector<ObjectSpec> achievementScreens();   // 251 to 257
 std::vector<ObjectSpec> mysteryWallScreen();    // 258
 
-/// Every display object of the game.
+/// Gives the objects the movements of every screen: its entrance, exit and letters arriving.
+void addMovements(std::vector<ObjectSpec>& objects);
+
+/// Every display object of the game, with its movements.
 std::vector<ObjectSpec> allDisplayObjects();
 
 } // namespace zestwick::layout

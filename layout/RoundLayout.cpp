@@ -14,10 +14,9 @@ constexpr const char* letterChoiceHelp =
     "achievements.";
 
 constexpr const char* wordHelp =
-    "Tap rack tiles in order to spell a word of 3 to 8 letters; \"Reset letters\" puts them back.\n\n"
-    "\"Submit word\" scores it: four times its letter values (Q 400, J and Z 250, X 200 ... A and E 5) plus "
-    "500, 1000, 2500, 5000 or 10000 for 4 to 8 letters. Best scores, runs and rare letters earn medals, whose "
-    "points uncover the Mystery wall.";
+    "Tap rack tiles in order to spell a word of 3 to 8 letters; \"Reset letters\" puts them back. "
+    "\"Submit word\" scores it: four times its letter values, below, plus 500, 1000, 2500, 5000 or 10000 "
+    "for 4 to 8 letters. Best scores, runs and rare letters earn medals, whose points uncover the Mystery wall.";
 
 // The panels lie below the rack and the draw, Reset and Submit buttons, which stay usable while a
 // panel is open; the close button takes the help button's place.
@@ -25,9 +24,9 @@ constexpr Rect helpPanelRect{30, 536, 480, 312};
 constexpr Rect helpCloseRect{290, 860, 220, 70};
 constexpr int buttonRowY = 440;
 
-ObjectSpec helpPanel(const char* name, Stretch stretch, const char* text) {
+ObjectSpec helpPanel(const char* name, Stretch stretch, const char* text, int textHeight = 236) {
     return {.name = name, .kind = ObjectKind::TextHolder, .stretch = stretch,
-            .fields = {{.field = "helptext", .holder = name, .text = text, .rect = {24, 66, 432, 236},
+            .fields = {{.field = "helptext", .holder = name, .text = text, .rect = {24, 66, 432, textHeight},
                         .style = {.size = 16, .align = Align::Left}}},
             .shown = false, .rect = helpPanelRect, .layer = 50, .art = Art::HelpPanel};
 }
@@ -47,7 +46,7 @@ std::vector<ObjectSpec> roundScreens() {
         {.name = "Consonant", .kind = ObjectKind::Button, .stretch = {179, 220}, .fields = {buttonLabel(30)},
          .pictures = 6, .rect = {280, buttonRowY, 230, 84}, .layer = 10, .art = Art::Button},
         {.name = "menuxx", .kind = ObjectKind::Button, .stretch = {179, 220}, .fields = {buttonLabel(26)},
-         .pictures = 6, .rect = {30, 860, 220, 70}, .layer = 10, .art = Art::Button},
+         .pictures = 6, .rect = {30, 860, 220, 70}, .layer = 10, .art = Art::QuietButton},
         {.name = "helpxx", .kind = ObjectKind::Button, .stretch = {218, 220}, .fields = {buttonLabel(26, "Help")},
          .pictures = 6, .rect = {290, 860, 220, 70}, .layer = 10, .art = Art::Button},
         helpPanel("helpscreen1", {218, 220}, letterChoiceHelp),
@@ -80,7 +79,9 @@ std::vector<ObjectSpec> wordScreen() {
         {.name = "helpxx2", .kind = ObjectKind::Button, .stretch = {221, 236},
          .fields = {buttonLabel(26, "Help")},
          .pictures = 12, .rect = {290, 860, 220, 70}, .layer = 10, .art = Art::Button},
-        helpPanel("helpscreen2", {221, 236}, wordHelp),
+        helpPanel("helpscreen2", {221, 236}, wordHelp, 126),
+        {.name = "lettervalues", .parent = "helpscreen2", .kind = ObjectKind::Picture, .stretch = {221, 236},
+         .rect = {24, 204, 432, 92}, .layer = 51, .art = Art::LetterValues},
         {.name = "helpclearx2", .kind = ObjectKind::Button, .stretch = {221, 236},
          .fields = {buttonLabel(26, "Close")},
          .shown = false, .rect = helpCloseRect, .layer = 60, .art = Art::Button},

@@ -22,12 +22,25 @@ std::vector<ObjectSpec> scoreScreen() {
         {.name = "continueit", .kind = ObjectKind::Button, .stretch = {225, 236}, .fields = {buttonLabel(28)},
          .pictures = 6, .rect = {30, 860, 220, 70}, .layer = 10, .art = Art::Button},
     };
+    // Hidden until an award fills them, as the score tally leaves them.
     append(objects, numbered({.name = "medalwin{}", .parent = "medalswinx", .kind = ObjectKind::Button,
                               .stretch = {225, 236},
                               .fields = {{.field = "medaltext", .holder = "medaltextxx", .rect = {0, 84, 150, 30},
                                           .style = {.size = 18, .bold = true}}},
-                              .pictures = 11, .rect = {8, 6, 150, 118}, .layer = 12, .art = Art::Medal},
+                              .pictures = 11, .shown = false, .rect = {8, 6, 150, 118}, .layer = 12,
+                              .art = Art::Medal},
                              6, 158, 122, 3));
+    // What the pop-up says without awards once the award pass is over, and, with some, before one is tapped.
+    objects.push_back({.name = "nomedalsx", .parent = "medalswinx", .kind = ObjectKind::TextHolder,
+                       .stretch = {234, 236},
+                       .fields = {{.field = "notetext", .holder = "nomedalsx", .text = "No new medals this round",
+                                   .style = {.size = 22}}},
+                       .rect = {0, 95, 480, 60}, .layer = 11, .art = Art::EmptyNote});
+    objects.push_back({.name = "medalinvitex", .parent = "medalswinx", .kind = ObjectKind::TextHolder,
+                       .stretch = {225, 236},
+                       .fields = {{.field = "invitetext", .holder = "medalinvitex", .text = "Tap a medal to read it",
+                                   .style = {.size = 20}}},
+                       .rect = {0, 260, 480, 80}, .layer = 9, .art = Art::Invitation});
     return objects;
 }
 

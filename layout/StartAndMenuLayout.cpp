@@ -19,20 +19,23 @@ std::vector<ObjectSpec> loadingScreen() {
          .rect = {20, 420, 500, 60}, .layer = 10, .art = Art::Label},
         {.name = "dicletterxx", .kind = ObjectKind::TextHolder, .stretch = {70, 128},
          .fields = {{.field = "dicletterx", .holder = "dicletterxx", .style = {.size = 64, .bold = true}}},
-         .rect = {220, 500, 100, 100}, .layer = 10, .art = Art::Tile},
+         .rect = {220, 500, 100, 100}, .layer = 10, .art = Art::PlainTile},
         {.name = "sliderx", .kind = ObjectKind::Picture, .stretch = {70, 128}, .x = -497,
          .barRange = std::pair{-497.0, 310.0}, .rect = {40, 640, 460, 28}, .layer = 10, .art = Art::MeterBar},
     };
 }
 
 std::vector<ObjectSpec> mainMenuScreen() {
-    auto menuButton = [](const char* name, int y) {
+    // Labelled from the start: a "Main menu" jumps to 158, whose frame comes before 159 labels them.
+    auto menuButton = [](const char* name, const char* label, int y, Art art) {
         return ObjectSpec{.name = name, .kind = ObjectKind::Button, .stretch = {129, 159},
-                          .fields = {buttonLabel(30)}, .pictures = 6, .rect = {90, y, 360, 80}, .layer = 10,
-                          .art = Art::Button};
+                          .fields = {buttonLabel(30, label)}, .pictures = 6, .rect = {90, y, 360, 80}, .layer = 10,
+                          .art = art};
     };
-    return {menuButton("startgame", 430), menuButton("achievements", 530), menuButton("moreappsx", 630),
-            menuButton("exitgame", 760)};
+    return {menuButton("startgame", "Start new game", 430, Art::Button),
+            menuButton("achievements", "Achievements", 530, Art::Button),
+            menuButton("moreappsx", "Mystery", 630, Art::Button),
+            menuButton("exitgame", "Close this app", 760, Art::QuietButton)};
 }
 
 } // namespace zestwick::layout

@@ -44,11 +44,20 @@ void Display::reset(DisplayObject& object) {
     object.alpha = spec.alpha;
     object.x = spec.layoutX();
     object.handlers.clear();
+    object.formerTexts = object.texts;
+    object.textsChangedAt = 0;
 }
 
 void Display::setText(std::string_view object, std::string_view field, std::string_view text) {
     DisplayObject& o = at(object);
-    o.texts[fieldIndex(o, field)] = text;
+    std::string& shown = o.texts[fieldIndex(o, field)];
+    if (shown == text)
+        return;
+    // Several changes within one tick, as when a handler repaints a row, count as one.
+    if (o.textsChangedAt != ticks_ || o.formerTexts.size() != o.texts.size())
+        o.formerTexts = o.texts;
+    o.textsChangedAt = ticks_;
+    shown = text;
     ++revision_;
 }
 
@@ -134,6 +143,8 @@ void Display::enterPosition(int from, int to) {
 }
 
 bool Display::advanceAnimations() {
+    ++ticks_;
+    ++revision_; // movements read the clock
     bool changed = false;
     for (auto& object : objects_) {
         if (!object.playing || object.spec->pictures < 2)
@@ -146,9 +157,15 @@ bool Display::advanceAnimations() {
         }
         changed = true;
     }
-    if (changed)
-        ++revision_;
     return changed;
+}
+
+int Display::letterValue(char letter) const {
+    if (letter >= 'a' && letter <= 'z')
+        return letterValues_[letter - 'a'];
+    if (letter >= 'A' && letter <= 'Z')
+        return letterValues_[letter - 'A'];
+    return 0;
 }
 
 bool Display::visible(const DisplayObject& object) const {

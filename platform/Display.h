@@ -2,6 +2,7 @@
 
 #include "platform/DisplayLayout.h"
 
+#include <array>
 #include <functional>
 #include <span>
 #include <string>
@@ -32,6 +33,9 @@ struct DisplayObject {
     double x = 0;
     std::vector<TapHandler> handlers; // in order of attachment
     int parent = -1;                  // index of the outer object, or -1
+    // For its movements: what its texts were before they last changed, and the display tick of that change.
+    std::vector<std::string> formerTexts;
+    unsigned long textsChangedAt = 0;
 };
 
 /// The display model: every named object of every screen, placed on its stretch of the screen
@@ -69,8 +73,16 @@ public:
     void enterPosition(int from, int to);
     int position() const { return position_; }
 
-    /// Every running animation moves on by one picture. True when any picture changed.
+    /// One display tick: the display's clock moves on and every running animation by one picture.
+    /// True when any picture changed.
     bool advanceAnimations();
+    /// The display ticks counted so far: the clock of the movements that follow a change.
+    unsigned long ticks() const { return ticks_; }
+
+    /// What each letter A to Z is worth, for the tiles to show; given by the game, 0 until then.
+    void setLetterValues(const std::array<int, 26>& values) { letterValues_ = values; }
+    /// The value of a capital or small letter a to z; 0 for anything else.
+    int letterValue(char letter) const;
 
     /// A tap on the named object: when it is placed and shown, its handlers run oldest first,
     /// then those of the objects it sits inside. False when the tap reached nothing.
@@ -103,6 +115,8 @@ private:
     int position_ = 0;
     unsigned long revision_ = 0;
     unsigned long lastHandlerSerial_ = 0;
+    unsigned long ticks_ = 0;
+    std::array<int, 26> letterValues_{};
 };
 
 } // namespace zestwick

@@ -44,6 +44,7 @@ enum class Art {
     Backdrop,
     Tile,
     Button,
+    QuietButton,    // a secondary button: the same shape, a quieter face
     Panel,
     Label,
     Title,
@@ -57,6 +58,10 @@ enum class Art {
     DescriptionBox, // picture 1 draws nothing; picture 2 a box with the text
     HelpPanel,
     WallTile,       // covers the wall letters under it: picture 1 none, the last picture all
+    LetterValues,   // every letter with its value, as small tiles
+    EmptyNote,      // its text, while none of the other objects in its outer object shows
+    Invitation,     // its text, while one of the other objects in its outer object shows
+    PlainTile,      // a letter tile without the letter's value
 };
 
 enum class Align { Centre, Left, Right };
@@ -66,6 +71,26 @@ struct TextStyle {
     unsigned colour = 0;    // 0xRRGGBB; 0 lets the art choose
     Align align = Align::Centre;
     bool bold = false;
+};
+
+/// The path of an object against its place at rest, as a movement goes from its start (0) to its end (1).
+enum class Path {
+    In,          // from the movement's offset to rest, slowing down
+    InOvershoot, // the same, a little past rest and back
+    Out,         // from rest to the offset, speeding up; the object shows the texts it had before they last changed
+    Bump,        // from rest to the offset and back
+};
+
+/// One way an object moves over and above its own state: over a run of positions of the screen
+/// sequence, or over a few display ticks after one of its texts changed to a new letter.
+struct Movement {
+    Stretch positions;    // where it plays; a position movement runs from the first to the last of them
+    int delay = 0;        // positions at the start that a position movement waits at its start
+    int ticks = 0;        // when above 0: an arrival, played over this many ticks after a text changes
+    float dx = 0, dy = 0; // the offset, in points; an arrival starts at the object that gave up the same letter
+    float scale = 1;      // the scale at the offset, about the centre
+    float alpha = 1;      // the opacity at the offset
+    Path path = Path::In;
 };
 
 /// A named text field, `field` inside its holder `holder`, with its first text.
@@ -102,6 +127,7 @@ struct ObjectSpec {
     Rect rect;
     int layer = 0; // higher layers are drawn later and take taps first
     Art art = Art::None;
+    std::vector<Movement> movements; // at most one plays on a frame: the first that the frame falls in
 };
 
 } // namespace zestwick

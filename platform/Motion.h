@@ -18,3 +18,11 @@ struct Motion {
 Motion motionOf(const Display& display, const DisplayObject& object);
 
 } // namespace zestwick
+
+namespace zestwick {
+
+/// The movement of its layout that plays for the object on the current frame, or null for none.
+/// A movement on the path Out shows the texts the object had before they last changed.
+const Movement* movementOf(const Display& display, const DisplayObject& object);
+
+} // namespace zestwick

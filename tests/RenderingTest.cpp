@@ -2,6 +2,7 @@
 // no pixels, bars read empty to full, and every button of the layouts can be tapped where it is drawn.
 #ifdef ZESTWICK_HAS_WINDOW
 
+#include "RoundFixture.h"
 #include "TestGame.h"
 #include "layout/Layouts.h"
 #include "platform/Display.h"
@@ -9,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,6 +55,8 @@ constexpr int screenPositions[] = {3, 70, 159, 219, 221, 236, 250, 251, 252, 257
 const std::map<std::string, int> textPictures = {{"error3", 20}, {"errornowordz", 20}, {"medalwindescrip", 2}};
 // Objects drawn over others' texts in their layout state, set aside to see what lies under them.
 const std::map<std::string, int> uncovered = {{"tilesxa", 1}, {"tilesxbc", 1}, {"tilesxde", 1}, {"tilesxf", 1}};
+// Objects drawn only while another one shows.
+const std::map<std::string, std::string> companions = {{"medalinvitex", "medalwin1"}};
 
 } // namespace
 
@@ -72,6 +78,9 @@ TEST(Rendering, EveryTextFieldIsDrawnInsideItsObject) {
                     hidden.push_back(display.objects()[o].spec->name);
             for (const auto& name : hidden)
                 display.show(name);
+            if (auto found = companions.find(spec.name); found != companions.end())
+                display.show(found->second);
+            int picture = object.picture;
             if (auto found = textPictures.find(spec.name); found != textPictures.end())
                 display.showPicture(spec.name, found->second);
             for (const auto& field : spec.fields)
@@ -93,6 +102,9 @@ TEST(Rendering, EveryTextFieldIsDrawnInsideItsObject) {
             }
             for (const auto& name : hidden)
                 display.hide(name);
+            if (auto found = companions.find(spec.name); found != companions.end())
+                display.hide(found->second);
+            display.showPicture(spec.name, picture);
         }
     }
 }
@@ -193,11 +205,209 @@ TEST(Rendering, TheStartScreenShowsPressToStartOnItsButton) {
     EXPECT_EQ(game->display.text("startappx", "gentexty"), "Press to start");
     OffscreenFrame frame(game->display);
     Pixels labelled = render(frame);
-    game->display.setText("startappx", "gentexty", "");
+    game->display.setText("startappx", "gentexty", "-"); // a blank button is not drawn at all
     Rect drawn = changedArea(render(frame), labelled);
     Rect button = game->display.absoluteRect(game->display.object("startappx"));
     EXPECT_GT(drawn.w, button.w / 2) << "the label is too small to read";
     EXPECT_TRUE(inside(drawn, button, 0));
+}
+
+namespace {
+
+bool isButtonArt(const ObjectSpec& spec) { return spec.art == Art::Button || spec.art == Art::QuietButton; }
+
+/// The orange of a live button's face or rim; the inactive style has none, nor has the sky.
+int orangePixels(const Pixels& frame, const Rect& r) {
+    int count = 0;
+    for (int y = std::max(r.y, 0); y < std::min(r.y + r.h, OffscreenFrame::height); ++y)
+        for (int x = std::max(r.x, 0); x < std::min(r.x + r.w, OffscreenFrame::width); ++x) {
+            std::uint32_t p = frame[y * OffscreenFrame::width + x];
+            int red = int(p >> 16 & 0xff), green = int(p >> 8 & 0xff), blue = int(p & 0xff);
+            count += red > 150 && red > blue + 60 && green * 4 < red * 3;
+        }
+    return count;
+}
+
+void tickTo(Game& g, int position) {
+    for (int i = 0; i < 400 && g.sequence.current() != position; ++i)
+        g.tick();
+    ASSERT_EQ(g.sequence.current(), position);
+}
+
+/// From the start of the run to the menu, at position `stop` of its first entrance or at its hold.
+void toMenu(test::TestGame& t, int stop = 159) {
+    t->start();
+    t.runToHold();
+    t->tap("startappx");
+    tickTo(*t, stop);
+}
+
+/// From the menu into a round whose rack is given ('.' for a slot to draw), to its next hold.
+void toRound(test::TestGame& t, const std::string& rack) {
+    t->tap("startgame");
+    tickTo(*t, test::roundSetUp);
+    t->state.gameletters = test::rack(rack);
+    t.runToHold();
+}
+
+/// On the word screen: the word of rack slots 1 to 3, played on to `position` of the score screen.
+void scoreTheFirstThree(test::TestGame& t, int position) {
+    for (const char* tile : {"button_1", "button_2", "button_3"})
+        t->tap(tile);
+    t->tap("Submit");
+    tickTo(*t, position);
+}
+
+} // namespace
+
+// Every button is drawn live exactly while a tap on it runs a handler; the others wear the one
+// inactive style, and a button with a blank label is not drawn at all.
+TEST(Rendering, ButtonsWithoutAHandlerLookInactive) {
+    struct Case {
+        const char* screen;
+        int menuStop; // where the menu's first entrance stops before the case goes on
+        std::function<void(test::TestGame&)> reach;
+        std::set<std::string> inactive; // the labelled buttons that take no tap there
+        std::set<std::string> blank;    // those not drawn
+    };
+    const Case cases[] = {
+        {"menu entrance", 140, [](test::TestGame&) {}, {"startgame", "achievements", "moreappsx", "exitgame"}, {}},
+        {"main menu", 159, [](test::TestGame&) {}, {}, {}},
+        {"round header", 159, [](test::TestGame& t) { t->tap("startgame"); tickTo(*t, 200); },
+         {"Vowel", "Consonant", "menuxx"}, {}},
+        {"letter choice", 159, [](test::TestGame& t) { toRound(t, "catsdog."); }, {}, {}},
+        {"word screen", 159, [](test::TestGame& t) { toRound(t, "catsdogt"); }, {}, {}},
+        {"count-up", 159, [](test::TestGame& t) { toRound(t, "catsdogt"); scoreTheFirstThree(t, 226); },
+         {"helpxx2"}, {"continueit"}},
+        {"Continue wait", 159, [](test::TestGame& t) { toRound(t, "catsdogt"); scoreTheFirstThree(t, 236); },
+         {"helpxx2"}, {}},
+        {"set A page", 159, [](test::TestGame& t) { t->tap("achievements"); }, {"pageA"}, {}},
+        {"set D page", 159, [](test::TestGame& t) { t->tap("achievements"); t->tap("pageD"); }, {"pageD4"}, {}},
+        {"mystery wall", 159, [](test::TestGame& t) { t->tap("moreappsx"); }, {"wall7"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        test::TestGame t;
+        toMenu(t, c.menuStop);
+        c.reach(t);
+        Game& g = *t;
+        OffscreenFrame frame(g.display);
+        Pixels shown = render(frame);
+        for (const auto& object : g.display.objects()) {
+            const std::string& name = object.spec->name;
+            if (!isButtonArt(*object.spec) || !g.display.visible(object))
+                continue;
+            SCOPED_TRACE(name + " at " + std::to_string(g.display.position()));
+            Rect r = g.display.absoluteRect(object);
+            bool blank = g.display.text(name, object.spec->fields[0].field).empty();
+            EXPECT_EQ(blank, c.blank.count(name) == 1);
+            if (blank) {
+                g.display.hide(name);
+                EXPECT_EQ(changedArea(shown, render(frame)).w, 0) << "a blank button is drawn";
+                g.display.show(name);
+                continue;
+            }
+            bool live = orangePixels(shown, r) > r.w * r.h / 20;
+            EXPECT_EQ(object.handlers.empty(), c.inactive.count(name) == 1) << "the case names the wrong buttons";
+            EXPECT_EQ(live, !object.handlers.empty()) << (live ? "drawn live without a handler" : "drawn inactive");
+        }
+    }
+}
+
+// White labels on the orange face reach 3:1 (large bold text) at its lightest point.
+TEST(Rendering, ButtonLabelsStandOutFromTheOrange) {
+    auto luminance = [](std::uint32_t p) {
+        auto channel = [](std::uint32_t c) {
+            double v = c / 255.0;
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(p >> 16 & 0xff) + 0.7152 * channel(p >> 8 & 0xff) + 0.0722 * channel(p & 0xff);
+    };
+    Display display(layout::allDisplayObjects());
+    OffscreenFrame frame(display);
+    display.enterPosition(0, 159);
+    display.attach("startgame", {"live", [] {}});
+    Pixels shown = render(frame);
+    Rect r = display.absoluteRect(display.object("startgame"));
+    double lowest = 21;
+    // A column between the rounded end and the label, down the whole face above its lower edge.
+    for (int y = r.y + 2; y < r.y + r.h - 8; ++y)
+        lowest = std::min(lowest, 1.05 / (luminance(shown[y * OffscreenFrame::width + r.x + 30]) + 0.05));
+    EXPECT_GE(lowest, 3.0);
+}
+
+// The meter's fill keeps inside the rounded ends of its track, however little it holds.
+TEST(Rendering, TheMeterFillKeepsToItsTrack) {
+    Display display(layout::allDisplayObjects());
+    OffscreenFrame frame(display);
+    display.enterPosition(0, 236);
+    display.setX("meterit", -861);
+    Pixels empty = render(frame);
+    Rect track = display.absoluteRect(display.object("meterit"));
+    for (double x : {-855.0, -840.0, -820.0}) {
+        SCOPED_TRACE(x);
+        display.setX("meterit", x);
+        Pixels low = render(frame);
+        EXPECT_GT(changedArea(empty, low).w, 0) << "the fill does not show";
+        for (auto [cx, cy] : {std::pair{track.x + 4, track.y + 4}, std::pair{track.x + 4, track.y + track.h - 5}})
+            EXPECT_EQ(low[cy * OffscreenFrame::width + cx], empty[cy * OffscreenFrame::width + cx])
+                << "the fill spills over the track's rounded end at " << cx << "," << cy;
+    }
+}
+
+// The screens that only play through move by position alone: the same position gives the same frame
+// however long the game waited before and however many frames were drawn on the way; the positions
+// of one stretch give different frames.
+TEST(Rendering, StretchesMoveByPositionAlone) {
+    struct Case {
+        const char* stretch;
+        int first, last;
+        bool afterAWord; // reached from a word's Continue, else from "Start new game"
+    };
+    const Case cases[] = {
+        {"new game", 160, 178, false},
+        {"round header", 179, 217, false},
+        {"hand-over", 237, 249, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stretch);
+        auto play = [&](int waitAtMenu, bool everyFrame, std::map<int, Pixels>& frames) {
+            test::TestGame t;
+            toMenu(t);
+            for (int i = 0; i < waitAtMenu; ++i)
+                t->tick();
+            Game& g = *t;
+            if (c.afterAWord) {
+                toRound(t, "catsdogt");
+                scoreTheFirstThree(t, test::continueWait);
+                g.tap("continueit");
+            } else {
+                g.tap("startgame");
+            }
+            OffscreenFrame frame(g.display);
+            g.display.hide("backgroundrainbow"); // it runs on at the menu, so it differs after a wait
+            for (int i = 0; i < 600 && g.sequence.current() != c.last; ++i) {
+                int position = g.sequence.current();
+                if (position >= c.first)
+                    frames[position] = render(frame);
+                else if (everyFrame)
+                    render(frame);
+                g.tick();
+            }
+        };
+        std::map<int, Pixels> eachFrame, onlyThese;
+        play(0, true, eachFrame);
+        play(37, false, onlyThese);
+        ASSERT_FALSE(eachFrame.empty());
+        for (const auto& [position, pixels] : eachFrame)
+            EXPECT_EQ(changedArea(pixels, onlyThese[position]).w, 0) << "two shots of position " << position << " differ";
+        int middle = (c.first + c.last) / 2;
+        for (int position : {c.first + 2, middle - 3, middle + 3}) {
+            ASSERT_TRUE(eachFrame.count(position) && eachFrame.count(position + 2));
+            EXPECT_GT(changedArea(eachFrame[position], eachFrame[position + 2]).w, 0)
+                << "positions " << position << " and " << position + 2 << " look the same";
+        }
+    }
 }
 
 #endif

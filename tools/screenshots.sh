@@ -22,18 +22,23 @@ tick 50
 shot $out/03-loading.png
 tick 40
 shot $out/04-loading-word-total.png
+tick 22
+shot $out/05-menu-entrance.png
 run
-shot $out/05-main-menu.png
+shot $out/06-main-menu.png
 tap startgame
-tick 20
-shot $out/06-new-game.png
+tick 6
+shot $out/07-new-game.png
+tick 26
+shot $out/08-round-header.png
 run
-shot $out/07-letter-choice.png
+shot $out/09-letter-choice.png
 tap Vowel
 tick 2
-shot $out/08-vowel-pressed.png
+shot $out/10-vowel-pressed.png
+tick 8
 tap helpxx
-shot $out/09-help.png
+shot $out/11-help.png
 tap helpclearx
 tap Consonant
 tap Vowel
@@ -43,11 +48,12 @@ tap Vowel
 tap Consonant
 tap Consonant
 run
-shot $out/10-word-screen.png
+tick 8
+shot $out/12-word-screen.png
 tap button_1
 tap Submit
 tick 6
-shot $out/11-too-short.png
+shot $out/13-too-short.png
 tick 40
 tap Reset
 tap button_2
@@ -56,25 +62,25 @@ tap button_7
 tap button_6
 tap Submit
 tick 6
-shot $out/12-not-a-word.png
+shot $out/14-not-a-word.png
 tick 40
 tap helpxx2
-shot $out/13-word-help.png
+shot $out/15-word-help.png
 tap helpclearx2
 # H, U, G of the seeded rack make "hug"
 tap button_5
 tap button_1
 tap button_2
 tap Submit
-tick 12
-shot $out/14-score-count-up.png
+tick 25
+shot $out/16-score-count-up.png
 run
-shot $out/15-score-screen.png
+shot $out/17-score-screen.png
 tap continueit
-tick 6
-shot $out/16-round-handover.png
+tick 5
+shot $out/18-round-handover.png
 run
-shot $out/17-second-round.png
+shot $out/19-second-round.png
 SCRIPT
 "$(dirname "$0")/screenshots_game.py" "$exe" "$(dirname "$0")/../wordlists" "$out" "$played"
 ls "$out"/*.png

@@ -62,23 +62,23 @@ def main(executable, wordlists, out, data_dir):
             fail(f"round {round_number}: '{word}' did not reach the score screen: {state['position']}")
         slots_shown = [n for n in range(1, 7) if state["objects"][f"medalwin{n}"]["shown"]]
         if not pop_up_shot and len(slots_shown) >= 2:
-            game.send(f"tap medalwin{slots_shown[-1]}", "tick 2", f"shot {out}/18-award-description.png")
+            game.send(f"tap medalwin{slots_shown[-1]}", "tick 2", f"shot {out}/20-award-description.png")
             pop_up_shot = True
         if round_number == 10:
-            game.send(f"shot {out}/19-last-score-screen.png")
+            game.send(f"shot {out}/21-last-score-screen.png")
         game.send("tap continueit", "run")
         print(f"screenshots_game: round {round_number}: {''.join(rack[1:])} -> {word}")
 
     state = game.dump()
     if state["position"] != END_OF_GAME:
         fail(f"the tenth Continue did not end the game: {state['position']}")
-    game.send(f"shot {out}/20-end-of-game.png")
+    game.send(f"shot {out}/22-end-of-game.png")
     # A set page's tabs are named after the page they sit on: "pageB" on set A's, "pageC2" on set B's ...
     for number, (tab, page) in enumerate(zip(["pageAxx", "pageB", "pageC2", "pageD3", "pageE4", "pageF5"], "ABCDEF")):
-        game.send(f"tap {tab}", "run", f"shot {out}/{21 + number}-set-{page}.png")
-    game.send("tap pageA6", "run", "tap amedalsx1", "run", f"shot {out}/27-detail-set-A-chain.png")
-    game.send("tap pageDx", "run", "tap dmedalsx9", "run", f"shot {out}/28-detail-single.png")
-    game.send("tap wall0", "run", f"shot {out}/29-mystery-wall.png")
+        game.send(f"tap {tab}", "run", f"shot {out}/{23 + number}-set-{page}.png")
+    game.send("tap pageA6", "run", "tap amedalsx1", "run", f"shot {out}/29-detail-set-A-chain.png")
+    game.send("tap pageDx", "run", "tap dmedalsx9", "run", f"shot {out}/30-detail-single.png")
+    game.send("tap wall0", "run", f"shot {out}/31-mystery-wall.png")
     game.send("tap achmainmenu7", "run")
     if game.dump()["position"] != MAIN_MENU:
         fail("the wall's Main menu did not lead back to the main menu")

@@ -11,6 +11,7 @@ struct ArtContext {
     const Display& display;
     const DisplayObject& object;
     Box box;
+    float scale = 1; // the box is already scaled by it about its centre; texts and their places follow
 };
 
 /// Draws the object in the look its layout names (its Art), text fields included.

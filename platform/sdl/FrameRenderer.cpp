@@ -1,5 +1,6 @@
 #include "platform/sdl/FrameRenderer.h"
 
+#include "platform/Motion.h"
 #include "platform/sdl/Art.h"
 
 #include <algorithm>
@@ -24,13 +25,17 @@ void FrameRenderer::draw() {
         const DisplayObject& object = objects[index];
         if (!display_.visible(object))
             continue;
-        float opacity = 1;
+        Motion motion = motionOf(display_, object);
+        float opacity = motion.alpha;
         for (const DisplayObject* o = &object; o; o = o->parent < 0 ? nullptr : &objects[o->parent])
             opacity *= float(o->alpha) / 100.0f;
-        if (opacity <= 0)
+        if (opacity <= 0 || motion.scale <= 0)
             continue;
         canvas_.opacity = opacity;
-        drawArt({canvas_, display_, object, boxOf(display_.absoluteRect(object))});
+        Box box = boxOf(display_.absoluteRect(object));
+        box = {box.centreX() + motion.dx - box.w * motion.scale / 2, box.centreY() + motion.dy - box.h * motion.scale / 2,
+               box.w * motion.scale, box.h * motion.scale};
+        drawArt({canvas_, display_, object, box, motion.scale});
     }
     canvas_.opacity = 1;
 }

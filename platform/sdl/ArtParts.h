@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/sdl/Art.h"
+
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace zestwick::sdl {
+
+// What the art families share, and the draw functions of each family, one file a family, that the
+// art table of Art.cpp maps the looks to.
+
+inline constexpr float pi = std::numbers::pi_v<float>;
+
+// One palette for the whole game: a deep violet night, warm ivory tiles, coral buttons, gold accents.
+namespace palette {
+constexpr Colour skyTop = rgb(0x1c1442);
+constexpr Colour skyBottom = rgb(0x40205f);
+constexpr Colour shadow = rgb(0x0a0618, 110);
+constexpr Colour tileFace = rgb(0xfff8e8);
+constexpr Colour tileFaceLow = rgb(0xf5dfb2);
+constexpr Colour tileEdge = rgb(0xc4935a);
+constexpr Colour tileInk = rgb(0x4a2a12);
+// White labels stand at 3.4:1 against the lightest point of the face (its top under the gloss), 4:1
+// at the top of the gradient and 5.7:1 at its foot.
+constexpr Colour buttonFace = rgb(0xd4581a);
+constexpr Colour buttonFaceLow = rgb(0xb83c12);
+constexpr Colour buttonEdge = rgb(0x852a0c);
+constexpr Colour buttonGloss = rgb(0xffffff, 30);
+constexpr Colour panelBorder = rgb(0x6a5bc4);
+constexpr Colour panelTop = rgb(0x2b2263);
+constexpr Colour panelBottom = rgb(0x1d1748);
+constexpr Colour parchmentTop = rgb(0xfff8e8);
+constexpr Colour parchmentBottom = rgb(0xf2dfb8);
+constexpr Colour parchmentInk = rgb(0x3b2716);
+constexpr Colour light = rgb(0xf6f2ff);
+constexpr Colour gold = rgb(0xffd35c);
+constexpr Colour goldLow = rgb(0xe99b2e);
+constexpr Colour goldEdge = rgb(0xa8661a);
+constexpr Colour alarm = rgb(0xf0465a);
+constexpr Colour alarmLow = rgb(0xbf2040);
+constexpr Colour meterTop = rgb(0x86f5a4);
+constexpr Colour meterBottom = rgb(0x22a862);
+constexpr Colour trough = rgb(0x110c2a, 230);
+constexpr Colour wallTop = rgb(0x7558e6);
+constexpr Colour wallBottom = rgb(0x4730a6);
+constexpr Colour wallEdge = rgb(0xa996ff);
+constexpr Colour white = rgb(0xffffff);
+constexpr Colour caption = rgb(0xb9aef0);
+} // namespace palette
+
+/// The same object drawn into another box, at the same scale.
+inline ArtContext within(const ArtContext& c, Box box) { return {c.canvas, c.display, c.object, box, c.scale}; }
+Colour fieldColour(const TextFieldSpec& field, Colour fallback);
+Box fieldBox(const ArtContext& c, const TextFieldSpec& field);
+/// Every text field of the object; a field tall enough for several lines wraps.
+void drawFields(const ArtContext& c, Colour colour, float dy = 0, float scale = 1, bool shadow = true);
+/// The same with other texts in the object's fields, such as those it showed before.
+void drawTexts(const ArtContext& c, const std::vector<std::string>& texts, Colour colour, float dy = 0,
+               float scale = 1, bool shadow = true);
+/// Whether any text field of the object shows something.
+bool labelled(const DisplayObject& object);
+/// Whether a tap on the object would run a handler: one attached to it or to an object it sits in.
+bool takesTaps(const Display& display, const DisplayObject& object);
+/// A soft shadow under the box, `depth` points down.
+void dropShadow(const ArtContext& c, Box box, float radius, float depth = 4);
+
+void drawBackdrop(const ArtContext& c);      // Art.cpp
+void drawTile(const ArtContext& c);          // TileArt.cpp
+void drawPlainTile(const ArtContext& c);     // TileArt.cpp
+void drawLetterValues(const ArtContext& c);  // TileArt.cpp
+void drawSlotMarker(const ArtContext& c);    // TileArt.cpp
+void drawSlotHighlight(const ArtContext& c); // TileArt.cpp
+void drawButton(const ArtContext& c);        // ButtonArt.cpp
+void drawQuietButton(const ArtContext& c);   // ButtonArt.cpp
+void drawPanel(const ArtContext& c);         // PanelArt.cpp
+void drawHelpPanel(const ArtContext& c);     // PanelArt.cpp
+void drawDescriptionBox(const ArtContext& c); // PanelArt.cpp
+void drawMessage(const ArtContext& c);       // PanelArt.cpp
+void drawEmptyNote(const ArtContext& c);     // PanelArt.cpp
+void drawInvitation(const ArtContext& c);    // PanelArt.cpp
+void drawLabel(const ArtContext& c);         // LabelArt.cpp
+void drawTitle(const ArtContext& c);         // LabelArt.cpp
+void drawBadge(const ArtContext& c);         // LabelArt.cpp
+void drawPlainText(const ArtContext& c);     // LabelArt.cpp
+void drawMedal(const ArtContext& c);         // MedalArt.cpp
+void drawMeterTrack(const ArtContext& c);    // MeterArt.cpp
+void drawMeterBar(const ArtContext& c);      // MeterArt.cpp
+void drawWallTiles(const ArtContext& c);     // WallArt.cpp
+
+} // namespace zestwick::sdl

@@ -1,0 +1,58 @@
+#include "platform/sdl/ArtParts.h"
+
+#include <cmath>
+
+namespace zestwick::sdl {
+
+void drawLabel(const ArtContext& c) {
+    bool total = c.object.spec->kind == ObjectKind::Animated;
+    float scale = 1;
+    Colour colour = palette::light;
+    if (total) {
+        // The total display swells and glows gold while its animation runs.
+        float t = c.object.picture > 1 ? float(c.object.picture - 1) / float(c.object.spec->pictures - 1) : 0;
+        float swell = std::sin(pi * t);
+        scale = 1 + 0.25f * swell;
+        colour = mix(palette::light, palette::gold, swell * 1.5f);
+        c.canvas.framedRoundedRect(c.box, c.box.h / 2, 2, withAlpha(palette::gold, 0.5f + 0.5f * swell),
+                                   rgb(0x2b2263, 245), rgb(0x1d1748, 250));
+        // Named, so that it is not taken for the word's score.
+        Box box = c.box;
+        float caption = 44 * c.scale;
+        c.canvas.text("Total", {box.x + box.h * 0.3f, box.y, caption, box.h}, {.size = 15, .align = Align::Left, .bold = true},
+                      palette::caption, false, c.scale, false);
+        return drawFields(within(c, {box.x + box.h * 0.3f + caption, box.y, box.w - box.h * 0.6f - caption, box.h}),
+                          colour, 0, scale);
+    }
+    drawFields(c, colour, 0, scale);
+}
+
+void drawTitle(const ArtContext& c) {
+    Box box = c.box;
+    float tail = 18;
+    Colour tailColour = palette::goldEdge;
+    float midY = box.centreY();
+    c.canvas.fillTriangle({box.x, box.y + 12}, {box.x + tail + 10, midY}, {box.x, box.bottom() - 2}, tailColour);
+    c.canvas.fillTriangle({box.right(), box.y + 12}, {box.right() - tail - 10, midY}, {box.right(), box.bottom() - 2},
+                          tailColour);
+    Box ribbon{box.x + tail, box.y, box.w - 2 * tail, box.h - 6};
+    dropShadow(c, ribbon, 14, 5);
+    c.canvas.framedRoundedRect(ribbon, 14, 3, palette::goldEdge, palette::gold, palette::goldLow);
+    c.canvas.fillRoundedRect({ribbon.x + 8, ribbon.y + 5, ribbon.w - 16, ribbon.h * 0.28f}, 8, rgb(0xffffff, 70));
+    // A long title shrinks to fit; the side margin keeps it clear of the ribbon's rounded ends.
+    Box inside{ribbon.x + 16, ribbon.y + 6, ribbon.w - 32, ribbon.h - 12};
+    drawFields(within(c, inside), palette::tileInk, 0, 1, false);
+}
+
+void drawBadge(const ArtContext& c) {
+    Box box = c.box;
+    dropShadow(c, box, box.h / 2, 5);
+    c.canvas.framedRoundedRect(box, box.h / 2, 3, palette::gold, palette::alarm, palette::alarmLow);
+    for (float x : {box.x + box.h / 2, box.right() - box.h / 2})
+        c.canvas.fillStar(x, box.centreY(), box.h * 0.32f, box.h * 0.14f, 5, 0, palette::gold);
+    drawFields(within(c, {box.x + box.h, box.y, box.w - 2 * box.h, box.h}), palette::white);
+}
+
+void drawPlainText(const ArtContext& c) { drawFields(c, palette::light); }
+
+} // namespace zestwick::sdl

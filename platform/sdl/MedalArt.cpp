@@ -1,0 +1,92 @@
+#include "platform/sdl/ArtParts.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace zestwick::sdl {
+
+namespace {
+
+// Medals: picture 1 is no medal; pictures 2 to 11 are worth 1 to 10. The metal climbs bronze,
+// silver, gold, crystal every three steps; within a metal each step adds a gem to the crown on the
+// rim, and the upper steps add rays and then a glow, so that every level reads richer than the last.
+struct MedalLook {
+    Colour metal, metalLow, rim, ribbon;
+    int rays;
+    int gems;
+    bool glow;
+};
+constexpr Colour bronze = rgb(0xe0964f), bronzeLow = rgb(0x9a5424), bronzeRim = rgb(0x6e3814);
+constexpr Colour silver = rgb(0xf4f6fb), silverLow = rgb(0xa3aab9), silverRim = rgb(0x6b7282);
+constexpr Colour goldMetal = rgb(0xffe27a), goldMetalLow = rgb(0xe0a12c), goldRim = rgb(0x9a6412);
+constexpr Colour crystal = rgb(0xd9fbff), crystalLow = rgb(0x62b8e8), crystalRim = rgb(0x2f6fa8);
+constexpr Colour blue = rgb(0x3d7be0), green = rgb(0x2bb673), red = rgb(0xe0394f), violet = rgb(0x9b4de0);
+constexpr std::array<MedalLook, 10> medalLooks{{
+    {.metal = bronze, .metalLow = bronzeLow, .rim = bronzeRim, .ribbon = blue, .rays = 0, .gems = 1, .glow = false},
+    {.metal = bronze, .metalLow = bronzeLow, .rim = bronzeRim, .ribbon = blue, .rays = 0, .gems = 2, .glow = false},
+    {.metal = bronze, .metalLow = bronzeLow, .rim = bronzeRim, .ribbon = blue, .rays = 8, .gems = 3, .glow = false},
+    {.metal = silver, .metalLow = silverLow, .rim = silverRim, .ribbon = green, .rays = 8, .gems = 1, .glow = false},
+    {.metal = silver, .metalLow = silverLow, .rim = silverRim, .ribbon = green, .rays = 10, .gems = 2, .glow = false},
+    {.metal = silver, .metalLow = silverLow, .rim = silverRim, .ribbon = green, .rays = 12, .gems = 3, .glow = false},
+    {.metal = goldMetal, .metalLow = goldMetalLow, .rim = goldRim, .ribbon = red, .rays = 12, .gems = 1, .glow = false},
+    {.metal = goldMetal, .metalLow = goldMetalLow, .rim = goldRim, .ribbon = red, .rays = 14, .gems = 2, .glow = false},
+    {.metal = goldMetal, .metalLow = goldMetalLow, .rim = goldRim, .ribbon = red, .rays = 16, .gems = 3, .glow = true},
+    {.metal = crystal, .metalLow = crystalLow, .rim = crystalRim, .ribbon = violet, .rays = 16, .gems = 5, .glow = true},
+}};
+
+// A faceted gem: a dark setting, the stone in the ribbon's colour and a white glint.
+void drawGem(const ArtContext& c, float x, float y, float size, Colour stone) {
+    c.canvas.fillCircle(x, y + 1, size * 1.2f, rgb(0x0a0618, 140), rgb(0x0a0618, 140));
+    c.canvas.fillCircle(x, y, size, palette::white, palette::white);
+    c.canvas.fillCircle(x, y, size * 0.78f, mix(stone, palette::white, 0.35f), mix(stone, rgb(0x000000), 0.25f));
+    c.canvas.fillCircle(x - size * 0.3f, y - size * 0.3f, size * 0.25f, palette::white, palette::white);
+}
+
+} // namespace
+
+void drawMedal(const ArtContext& c) {
+    Box box = c.box;
+    const auto& fields = c.object.spec->fields;
+    float top = fields.empty() ? box.h : float(fields[0].rect.y);
+    Box disc{box.x, box.y, box.w, top};
+    // Sized so that the richest medal's rays stay inside the object.
+    float radius = (std::min(disc.w, disc.h) / 2 - 2) / 1.22f;
+    float cx = disc.centreX(), cy = disc.centreY();
+    int value = c.object.picture - 1;
+    if (value < 1 || value > int(medalLooks.size())) {
+        // Opaque star: a translucent one shows where its triangles overlap.
+        c.canvas.fillCircle(cx, cy, radius, rgb(0x0a0618, 90), rgb(0x0a0618, 60));
+        c.canvas.fillCircle(cx, cy, radius * 0.8f, rgb(0x2b2263, 140), rgb(0x2b2263, 140));
+        c.canvas.fillStar(cx, cy, radius * 0.45f, radius * 0.2f, 5, 0, rgb(0x4a4283));
+        drawFields(c, withAlpha(palette::light, 0.7f));
+        return;
+    }
+    const MedalLook& look = medalLooks[value - 1];
+    if (look.glow)
+        for (float ring : {1.32f, 1.22f})
+            c.canvas.fillCircle(cx, cy, radius * ring, withAlpha(look.metal, 0.25f), withAlpha(look.metal, 0.25f));
+    if (look.rays)
+        c.canvas.fillStar(cx, cy, radius * 1.22f, radius * 0.8f, look.rays, 0, look.metalLow);
+    // Ribbon tails below the disc.
+    for (float side : {-1.0f, 1.0f}) {
+        SDL_FPoint inner{cx + side * radius * 0.1f, cy + radius * 0.2f}, outer{cx + side * radius * 0.75f, cy + radius * 0.2f};
+        SDL_FPoint tip{cx + side * radius * 0.7f, cy + radius * 1.35f}, notch{cx + side * radius * 0.35f, cy + radius * 1.2f};
+        c.canvas.fillTriangle(inner, outer, tip, look.ribbon);
+        c.canvas.fillTriangle(inner, tip, notch, look.ribbon);
+    }
+    c.canvas.fillCircle(cx, cy + 2, radius, look.rim, look.rim);
+    c.canvas.fillCircle(cx, cy, radius, look.metal, look.metalLow);
+    c.canvas.fillCircle(cx, cy, radius * 0.74f, look.metalLow, look.metal);
+    c.canvas.fillStar(cx, cy, radius * 0.5f, radius * 0.22f, 5, 0, look.metal);
+    // The crown of gems along the top of the rim, spread evenly about its top point.
+    constexpr float gemStep = pi / 5.5f;
+    for (int g = 0; g < look.gems; ++g) {
+        float angle = -pi / 2 + (float(g) - float(look.gems - 1) / 2) * gemStep;
+        drawGem(c, cx + radius * 0.87f * std::cos(angle), cy + radius * 0.87f * std::sin(angle),
+                std::max(4.0f, radius * 0.16f), look.ribbon);
+    }
+    drawFields(c, palette::light);
+}
+
+} // namespace zestwick::sdl

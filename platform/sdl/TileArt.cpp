@@ -1,0 +1,92 @@
+#include "platform/sdl/ArtParts.h"
+
+#include "platform/Motion.h"
+
+#include <algorithm>
+#include <string>
+
+namespace zestwick::sdl {
+
+namespace {
+
+constexpr Colour valueInk = rgb(0x8a5a2b);
+
+/// A letter tile: an empty slot for "", else an ivory tile with the letter and, when asked, its value
+/// small in the lower right corner.
+void drawLetterTile(const ArtContext& c, const std::vector<std::string>& texts, bool withValue) {
+    const std::string& letter = texts.empty() ? std::string() : texts[0];
+    Box box = c.box;
+    float radius = std::min(box.w, box.h) * 0.17f;
+    if (letter.empty()) {
+        c.canvas.fillRoundedRect(box, radius, rgb(0xffffff, 30));
+        c.canvas.fillRoundedRect(box.inset(3), radius - 2, rgb(0x0a0618, 60));
+        return;
+    }
+    float edge = std::max(4.0f, box.h * 0.08f);
+    dropShadow(c, box, radius);
+    c.canvas.fillRoundedRect(box, radius, palette::tileEdge);
+    Box face{box.x, box.y, box.w, box.h - edge};
+    c.canvas.fillRoundedRect(face, radius, palette::tileFace, palette::tileFaceLow);
+    c.canvas.fillRoundedRect({face.x + 4, face.y + 3, face.w - 8, face.h * 0.22f}, radius * 0.6f, rgb(0xffffff, 120));
+    int value = withValue && letter.size() == 1 ? c.display.letterValue(letter[0]) : 0;
+    if (value <= 0)
+        return drawTexts(within(c, face), texts, palette::tileInk, 0, 1, false);
+    // The letter moves up a little to leave the corner to its value.
+    drawTexts(within(c, face), texts, palette::tileInk, -face.h * 0.07f, 1, false);
+    float size = std::max(9.0f, face.h * 0.19f);
+    Box corner{face.x + 3, face.bottom() - size - 3, face.w - 7, size + 2};
+    c.canvas.text(std::to_string(value), corner, {.size = int(size / c.scale + 0.5f), .align = Align::Right, .bold = true},
+                  valueInk, false, c.scale, false);
+}
+
+/// What the tile shows on this frame: while its letter leaves, the letter it had.
+const std::vector<std::string>& shownTexts(const ArtContext& c) {
+    const Movement* movement = movementOf(c.display, c.object);
+    return movement && movement->path == Path::Out ? c.object.formerTexts : c.object.texts;
+}
+
+} // namespace
+
+void drawTile(const ArtContext& c) { drawLetterTile(c, shownTexts(c), true); }
+
+void drawPlainTile(const ArtContext& c) { drawLetterTile(c, c.object.texts, false); }
+
+// Every letter with its value, as small tiles in two rows of thirteen.
+void drawLetterValues(const ArtContext& c) {
+    constexpr int perRow = 13;
+    Box box = c.box;
+    float gap = 4;
+    float w = (box.w - gap * (perRow - 1)) / perRow;
+    float h = (box.h - gap) / 2;
+    for (int k = 0; k < 26; ++k) {
+        char letter = char('A' + k);
+        Box tile{box.x + float(k % perRow) * (w + gap), box.y + float(k / perRow) * (h + gap), w, h};
+        c.canvas.fillRoundedRect(tile.moved(0, 2), 6, palette::tileEdge);
+        c.canvas.fillRoundedRect(tile, 6, palette::tileFace, palette::tileFaceLow);
+        c.canvas.text(std::string(1, letter), {tile.x, tile.y + 1, tile.w, tile.h * 0.58f},
+                      {.size = 17, .bold = true}, palette::tileInk, false, 1, false);
+        c.canvas.text(std::to_string(c.display.letterValue(letter)), {tile.x + 1, tile.y + tile.h * 0.56f, tile.w - 2, tile.h * 0.4f},
+                      {.size = 11, .bold = true}, valueInk, false, 1, false);
+    }
+}
+
+void drawSlotMarker(const ArtContext& c) {
+    Box box = c.box;
+    if (c.object.picture >= 2) {
+        c.canvas.fillCircle(box.centreX(), box.centreY(), box.w * 0.7f, withAlpha(palette::gold, 0.2f),
+                            withAlpha(palette::gold, 0.3f));
+        c.canvas.fillTriangle({box.centreX(), box.y}, {box.right(), box.bottom()}, {box.x, box.bottom()},
+                              palette::goldEdge);
+        c.canvas.fillTriangle({box.centreX(), box.y + 4}, {box.right() - 4, box.bottom() - 3},
+                              {box.x + 4, box.bottom() - 3}, palette::gold);
+    } else {
+        c.canvas.fillCircle(box.centreX(), box.centreY(), 4, rgb(0xffffff, 90), rgb(0xffffff, 60));
+    }
+}
+
+void drawSlotHighlight(const ArtContext& c) {
+    c.canvas.fillRoundedRect(c.box, 14, withAlpha(palette::gold, 0.75f));
+    c.canvas.fillRoundedRect(c.box.inset(3), 12, rgb(0xfff1b8, 90), rgb(0xffd35c, 60));
+}
+
+} // namespace zestwick::sdl
