@@ -1,11 +1,8 @@
 #include "app/Game.h"
 
 #include "app/PositionActions.h"
-#include "game/LetterTables.h"
 #include "layout/Layouts.h"
 #include "platform/Motion.h"
-
-#include <algorithm>
 
 namespace zestwick {
 
@@ -17,9 +14,6 @@ Game::Game(Platform platform)
         trace.position(to, false);
     });
     registerPositionActions(*this);
-    std::array<int, 26> letterValues{};
-    std::copy(letterValueTable.begin() + 1, letterValueTable.end(), letterValues.begin());
-    display.setLetterValues(letterValues);
 }
 
 void Game::start() { sequence.start(); }

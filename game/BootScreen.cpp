@@ -3,6 +3,9 @@
 #include "game/LetterTables.h"
 #include "store/RecordStore.h"
 
+#include <algorithm>
+#include <array>
+
 namespace zestwick {
 
 namespace {
@@ -55,6 +58,10 @@ void bootStartValues(Game& g) {
     createLists(s);
     for (char letter : wallLetters)
         s.mword.push_back({.letter = std::string(1, letter), .order = 0.0});
+    // The tiles show each letter's value beside it, from the table the game scores by.
+    std::array<int, 26> letterValues{};
+    std::copy(letterValueTable.begin() + 1, letterValueTable.end(), letterValues.begin());
+    g.display.setLetterValues(letterValues);
     s.writeintbytes = {};
     RecordStore(g.store, s.writeintbytes).createOnFirstLaunch();
 }
