@@ -14,6 +14,7 @@ trap 'rm -rf "$data" "$played"' EXIT
 
 "$exe" --headless --seed 5 --data-dir "$data" --script - <<SCRIPT
 run
+tick 10 # the title letters have popped in
 shot $out/01-start.png
 tap startappx
 tick 24
