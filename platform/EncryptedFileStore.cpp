@@ -63,26 +63,14 @@ bool isPresent(const fs::path& file) {
     return ::lstat(file.c_str(), &info) == 0 || errno != ENOENT;
 }
 
-bool writeWhole(int fd, std::span<const std::uint8_t> bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        bytes = bytes.subspan(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 /// Writes the file, owner-only, from scratch and flushes it to the disk.
-bool writeFlushed(const fs::path& file, std::span<const std::uint8_t> bytes, std::string& problem) {
+bool writeFlushed(FileWriter& writer, const fs::path& file, std::span<const std::uint8_t> bytes, std::string& problem) {
     int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         problem = "cannot create " + file.string() + ": " + systemError();
         return false;
     }
-    bool ok = writeWhole(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = writer.writeFlushed(fd, bytes);
     if (!ok)
         problem = "cannot write " + file.string() + ": " + systemError();
     if (::close(fd) != 0 && ok) {
@@ -121,6 +109,23 @@ bool makeDirectories(const fs::path& directory, std::string& problem) {
 
 } // namespace
 
+bool FileWriter::writeFlushed(int fd, std::span<const std::uint8_t> bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        bytes = bytes.subspan(static_cast<std::size_t>(n));
+    }
+    return ::fsync(fd) == 0;
+}
+
+FileWriter& FileWriter::disk() {
+    static FileWriter real;
+    return real;
+}
+
 std::optional<StoreLocation> storeLocation(const std::optional<std::string>& dataDir,
                                            const std::optional<std::string>& keyFile) {
     fs::path directory;
@@ -136,8 +141,9 @@ std::optional<StoreLocation> storeLocation(const std::optional<std::string>& dat
     return StoreLocation{.directory = directory, .keyFile = key};
 }
 
-EncryptedFileStore::EncryptedFileStore(std::optional<StoreLocation> location, std::ostream& errors)
-    : location_(std::move(location)), errors_(errors) {
+EncryptedFileStore::EncryptedFileStore(std::optional<StoreLocation> location, std::ostream& errors,
+                                       FileWriter& writer)
+    : location_(std::move(location)), errors_(errors), writer_(writer) {
     load();
 }
 
@@ -145,7 +151,7 @@ EncryptedFileStore::~EncryptedFileStore() {
     if (key_)
         sodium_memzero(key_->data(), key_->size());
     if (directory_ >= 0)
-        ::close(directory_);
+        ::close(directory_); // and with it the lock
 }
 
 std::optional<Bytes> EncryptedFileStore::get(std::string_view key) const {
@@ -156,48 +162,37 @@ std::optional<Bytes> EncryptedFileStore::get(std::string_view key) const {
 }
 
 void EncryptedFileStore::set(std::string_view key, std::span<const std::uint8_t> bytes) {
-    const Entry change{std::string(key), Bytes(bytes.begin(), bytes.end())};
-    records_[change.first] = change.second;
-    persist({&change, 1});
+    records_[std::string(key)] = Bytes(bytes.begin(), bytes.end());
+    persist();
 }
 
 void EncryptedFileStore::setAll(std::span<const Entry> entries) {
     for (const auto& [key, bytes] : entries)
         records_[key] = bytes;
-    persist(entries);
-}
-
-void EncryptedFileStore::adoptRecordsOnDisk(std::span<const Entry> changes) {
-    FileContents current = readWhole(location_->storeFile());
-    if (current.found != FileContents::present)
-        return;
-    UnsealedRecords onDisk = unsealRecords(current.bytes, *key_);
-    if (!onDisk.records)
-        return;
-    records_ = std::move(*onDisk.records);
-    for (const auto& [key, bytes] : changes)
-        records_[key] = bytes;
+    persist();
 }
 
 void EncryptedFileStore::load() {
     if (!location_) {
-        reportUnwritable("no data directory can be named: give --data-dir DIR, or set XDG_DATA_HOME or HOME");
-        writable_ = false;
+        keepInMemory("no data directory can be named: give --data-dir DIR, or set XDG_DATA_HOME or HOME");
         return;
     }
+    const fs::path& directory = location_->directory;
     std::string problem;
-    if (!makeDirectories(location_->directory, problem)) {
-        reportUnwritable(problem);
-        writable_ = false;
+    if (!makeDirectories(directory, problem)) {
+        keepInMemory(problem);
         return;
     }
-    directory_ = ::open(location_->directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    directory_ = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (directory_ < 0) {
-        reportUnwritable("cannot open " + location_->directory.string() + ": " + systemError());
-        writable_ = false;
+        keepInMemory("cannot open " + directory.string() + ": " + systemError());
         return;
     }
-    ::flock(directory_, LOCK_EX);
+    // Held until the run ends: two runs writing one directory would each undo the other's records.
+    if (::flock(directory_, LOCK_EX | LOCK_NB) != 0)
+        keepInMemory(errno == EWOULDBLOCK
+                         ? "another run of the game is using the data directory " + directory.string()
+                         : "the data directory " + directory.string() + " cannot be locked: " + systemError());
 
     const fs::path& keyFile = location_->keyFile;
     FileContents key = readWhole(keyFile);
@@ -215,10 +210,10 @@ void EncryptedFileStore::load() {
         for (const fs::path& file : {location_->storeFile(), location_->backupFile()})
             if (writable_ && isPresent(file))
                 setAside(file, "there is no usable key file " + keyFile.string() + " to read it with");
-        if (writable_)
-            createKey();
+        std::string problem;
+        if (writable_ && !createKey(problem))
+            reportFailedWrite(problem);
     }
-    ::flock(directory_, LOCK_UN);
 }
 
 void EncryptedFileStore::loadWithKey() {
@@ -263,6 +258,8 @@ void EncryptedFileStore::loadWithKey() {
 
 bool EncryptedFileStore::setAside(const fs::path& file, const std::string& problem) {
     errors_ << "zestwick: the file " << file.string() << " cannot be used: " << problem << ".\n";
+    if (!writable_)
+        return false;
     // link() never replaces an existing file, so no earlier damaged copy is ever lost.
     for (int n = 1; n < 1000; ++n) {
         fs::path aside = file.string() + ".damaged-" + std::to_string(n);
@@ -276,22 +273,20 @@ bool EncryptedFileStore::setAside(const fs::path& file, const std::string& probl
         if (errno != EEXIST)
             break;
     }
-    reportUnwritable("the damaged file " + file.string() + " cannot be moved aside (" + systemError() +
-                     "), so it is left as it is");
-    writable_ = false;
+    keepInMemory("the damaged file " + file.string() + " cannot be moved aside (" + systemError() +
+                 "), so it is left as it is");
     return false;
 }
 
-bool EncryptedFileStore::createKey() {
+bool EncryptedFileStore::createKey(std::string& problem) {
     StoreKey key = makeStoreKey();
     const fs::path& file = location_->keyFile;
-    std::string problem;
     // O_EXCL: an existing key file, however it got there, is never replaced.
     int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     bool ok = fd >= 0;
     if (!ok)
         problem = "cannot create the key file " + file.string() + ": " + systemError();
-    if (ok && (!writeWhole(fd, key) || ::fsync(fd) != 0 || !flushDirectory(directoryOf(file)))) {
+    if (ok && (!writer_.writeFlushed(fd, key) || !flushDirectory(directoryOf(file)))) {
         problem = "cannot write the key file " + file.string() + ": " + systemError();
         ok = false;
     }
@@ -303,26 +298,24 @@ bool EncryptedFileStore::createKey() {
         ::unlink(file.c_str()); // our own half-written key: O_EXCL made it
     if (ok)
         key_ = key;
-    else
-        reportUnwritable(problem);
     sodium_memzero(key.data(), key.size());
     return ok;
 }
 
-void EncryptedFileStore::persist(std::span<const Entry> changes) {
-    if (!writable_ || (!key_ && !createKey()))
+void EncryptedFileStore::persist() {
+    if (!writable_)
         return;
+    std::string problem;
+    if (!key_ && !createKey(problem)) {
+        reportFailedWrite(problem);
+        return;
+    }
     const fs::path store = location_->storeFile();
     const fs::path backup = location_->backupFile();
     const fs::path fresh = store.string() + ".tmp";
     const fs::path backupFresh = backup.string() + ".tmp";
 
-    // Two runs of the game on one directory take turns, and each builds on what the other wrote.
-    ::flock(directory_, LOCK_EX);
-    adoptRecordsOnDisk(changes);
-    Bytes file = sealRecords(records_, *key_);
-    std::string problem;
-    bool ok = writeFlushed(fresh, file, problem);
+    bool ok = writeFlushed(writer_, fresh, sealRecords(records_, *key_), problem);
     if (ok && isPresent(store)) {
         ::unlink(backupFresh.c_str());
         if (::link(store.c_str(), backupFresh.c_str()) != 0 || ::rename(backupFresh.c_str(), backup.c_str()) != 0) {
@@ -341,19 +334,31 @@ void EncryptedFileStore::persist(std::span<const Entry> changes) {
         problem = "cannot flush " + location_->directory.string() + ": " + systemError();
         ok = false;
     }
-    if (!ok)
+    if (!ok) {
         ::unlink(fresh.c_str());
-    ::flock(directory_, LOCK_UN);
-    if (!ok)
-        reportUnwritable(problem);
+        reportFailedWrite(problem);
+        return;
+    }
+    if (failing_)
+        errors_ << "zestwick: the records are saved again, every record of the run with them.\n";
+    failing_ = false;
 }
 
-void EncryptedFileStore::reportUnwritable(const std::string& problem) {
-    if (reportedUnwritable_)
+void EncryptedFileStore::keepInMemory(const std::string& why) {
+    writable_ = false;
+    if (reportedInMemory_)
         return;
-    reportedUnwritable_ = true;
-    errors_ << "zestwick: the records cannot be saved: " << problem
+    reportedInMemory_ = true;
+    errors_ << "zestwick: the records cannot be saved: " << why
             << ". The game goes on, but the records of this run are kept in memory only.\n";
+}
+
+void EncryptedFileStore::reportFailedWrite(const std::string& problem) {
+    if (failing_)
+        return;
+    failing_ = true;
+    errors_ << "zestwick: the records cannot be saved: " << problem
+            << ". The game goes on; they are kept in memory and saved with the next record written.\n";
 }
 
 } // namespace zestwick

@@ -1,3 +1,4 @@
+#include "GameProcess.h"
 #include "TempDirectory.h"
 
 #include "platform/EncryptedFileStore.h"
@@ -6,9 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -30,6 +35,29 @@ bool contains(const Bytes& haystack, std::string_view needle) {
 StoreLocation locationIn(const test::TempDirectory& dir) { return *storeLocation(dir.path.string(), std::nullopt); }
 
 fs::path damagedCopy(const fs::path& file) { return file.string() + ".damaged-1"; }
+
+int occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+/// Every name in the directory with what it holds: a file's bytes, a link's target, or its mode.
+std::map<std::string, std::string> filesIn(const fs::path& directory) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        std::string name = entry.path().filename().string();
+        if (entry.is_symlink())
+            files[name] = "link to " + fs::read_symlink(entry.path()).string();
+        else if (entry.is_regular_file()) {
+            Bytes bytes = test::readBytes(entry.path());
+            files[name] = std::string(bytes.begin(), bytes.end());
+        } else
+            files[name] = "directory";
+    }
+    return files;
+}
 
 } // namespace
 
@@ -289,20 +317,112 @@ TEST(EncryptedFileStore, AKilledWriterLeavesEveryRecordOldOrNew) {
     }
 }
 
-TEST(EncryptedFileStore, TwoRunsOnOneDirectoryKeepEachOthersRecords) {
-    test::TempDirectory dir;
-    StoreLocation location = locationIn(dir);
-    std::ostringstream errors;
-    EncryptedFileStore first(location, errors);
-    const Bytes one{'1'}, two{'2'};
-    first.set("a1", one);
-    EncryptedFileStore second(location, errors);
-    second.set("a8", two);
-    first.set("a5", one); // written on top of what the second run stored, not over it
-    EXPECT_EQ(errors.str(), "");
+// This process owns the data directory; the game, started on it meanwhile, plays a round that
+// earns records. It says so once, keeps them in memory and leaves every file as it was.
+TEST(EncryptedFileStore, ASecondRunOnTheDataDirectoryKeepsItsRecordsInMemory) {
+    struct Case {
+        const char* what;
+        bool played; // the first run has created its records and written one
+    };
+    const Case cases[] = {
+        {"the first run has not created its records yet", false},
+        {"the first run has played", true},
+    };
+    std::ifstream scriptFile(ZESTWICK_SOURCE_DIR "/tests/e2e/award_pass.script");
+    std::string script{std::istreambuf_iterator<char>(scriptFile), std::istreambuf_iterator<char>()};
+    for (const auto& c : cases) {
+        test::TempDirectory dir;
+        StoreLocation location = locationIn(dir);
+        {
+            std::ostringstream errors;
+            EncryptedFileStore first(location, errors);
+            WriteBuffer buffer;
+            RecordStore records(first, buffer);
+            if (c.played) {
+                records.createOnFirstLaunch();
+                records.elsSetItem("a7", "12072");
+            }
+            auto before = filesIn(dir.path);
 
-    EncryptedFileStore next(location, errors);
-    for (std::string_view key : {"a1", "a8", "a5"})
-        EXPECT_TRUE(next.get(key)) << key;
-    EXPECT_EQ(text(next.get("a8")), "2");
+            test::GameRun second = test::playHeadless({"--seed", "7", "--data-dir", dir.path.string()}, script);
+            EXPECT_EQ(second.status, 0) << c.what << second.errors;
+            EXPECT_EQ(occurrences(second.errors, "another run of the game is using the data directory " +
+                                                     dir.path.string() + ". The game goes on, but the records of "
+                                                     "this run are kept in memory only."),
+                      1)
+                << c.what << second.errors;
+            EXPECT_EQ(filesIn(dir.path), before) << c.what;
+
+            records.createOnFirstLaunch(); // the first run's own first-launch test comes after the second run
+            records.elsSetItem("c9", "1");
+            EXPECT_EQ(errors.str(), "") << c.what;
+        }
+        std::ostringstream errors;
+        EncryptedFileStore next(location, errors);
+        EXPECT_EQ(errors.str(), "") << c.what;
+        EXPECT_EQ(text(next.get("a7")), c.played ? "12072   " : "0     ") << c.what;
+        EXPECT_EQ(text(next.get("c9")), "1       ") << c.what;
+        EXPECT_EQ(text(next.get("f1")), "0     ") << c.what; // the second run earned it, in memory only
+    }
+}
+
+namespace {
+
+/// The disk with no room for the writes whose numbers it is given, counted from 1.
+struct FullDisk final : FileWriter {
+    explicit FullDisk(std::set<int> full) : full(std::move(full)) {}
+    bool writeFlushed(int fd, std::span<const std::uint8_t> bytes) override {
+        if (full.count(++writes)) {
+            errno = ENOSPC;
+            return false;
+        }
+        return FileWriter::writeFlushed(fd, bytes);
+    }
+    std::set<int> full;
+    int writes = 0;
+};
+
+} // namespace
+
+// On a fresh directory write 1 makes the key, write 2 the first-run records, and writes 3 to 6
+// store a5, a2, a7 and b1. Whatever the disk had no room for, the next write that has room carries.
+TEST(EncryptedFileStore, AWriteThatFailsGoesToDiskWithTheNextThatSucceeds) {
+    struct Case {
+        const char* what;
+        std::set<int> full;
+    };
+    const Case cases[] = {
+        {"no room for one record", {3}},
+        {"no room for two records in a row", {4, 5}},
+        {"no room for the first-run records", {2}},
+        {"no room for the key", {1}},
+    };
+    const std::pair<std::string_view, std::string_view> written[] = {
+        {"a5", "4321  "}, {"a2", "12072   "}, {"a7", "900     "}, {"b1", "1       "}, {"testels", "0     "}};
+    for (const auto& c : cases) {
+        test::TempDirectory dir;
+        StoreLocation location = locationIn(dir);
+        std::ostringstream errors;
+        {
+            FullDisk disk(c.full);
+            EncryptedFileStore store(location, errors, disk);
+            WriteBuffer buffer;
+            RecordStore records(store, buffer);
+            records.createOnFirstLaunch();
+            records.inlineWrite("a5", 4321);
+            records.elsSetItem("a2", "12072");
+            records.elsSetItem("a7", "900");
+            records.elsSetItem("b1", "1");
+            for (auto [key, value] : written)
+                EXPECT_EQ(records.elsGetItem(key), value) << c.what << ' ' << key;
+        }
+        EXPECT_EQ(occurrences(errors.str(), "cannot be saved"), 1) << c.what << errors.str();
+        EXPECT_EQ(occurrences(errors.str(), "saved again"), 1) << c.what << errors.str();
+
+        std::ostringstream reopened;
+        EncryptedFileStore store(location, reopened);
+        EXPECT_EQ(reopened.str(), "") << c.what;
+        for (auto [key, value] : written)
+            EXPECT_EQ(text(store.get(key)), value) << c.what << ' ' << key;
+    }
 }
