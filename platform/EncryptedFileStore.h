@@ -39,18 +39,21 @@ public:
 };
 
 /// The platform store of the records, kept in one file encrypted and authenticated with a key of
-/// its own. One run of the game owns the data directory, locked from open to exit; a run that finds
-/// it locked by another says so once and keeps its records in memory only. Every set is on disk
-/// before it returns (new file, flushed, renamed over the old one, directory flushed), and the
-/// generation it replaces is kept as the backup.
+/// its own. One run of the game owns the data directory, locked from open to exit. Every set is on
+/// disk before it returns (new file, flushed, renamed over the old one, directory flushed), and the
+/// generation it replaces is kept as the backup. No file is written through a link planted in the
+/// directory; a store file that is itself a link is read but never written through.
 ///
 /// The records in memory are the truth of the run: `get` sees every `set`, and a set that cannot be
 /// written stays pending and goes to disk with the next one that can.
 ///
-/// Opening never loses data: a store file that cannot be read with the key (changed, cut short,
-/// another key, a newer format, or no key file at all) is reported on `errors`, moved aside under
-/// a new name and replaced by its backup when that one is sound, else by an empty store.
-/// No message ever shows the key.
+/// Opening never loses data. A damaged store (unreadable, malformed, or failing its check while the
+/// backup opens with the same key) is reported on `errors`, moved aside under a new name and
+/// replaced by its backup when that one is sound, else by an empty store. When the key may not be
+/// the one the files were written with (no usable key file, or a key that opens neither of them),
+/// no key is made and nothing is moved. Then, and when another run owns the directory or a damaged
+/// file cannot be moved aside, the run is reported once and keeps its records in memory only,
+/// starting from what could be read. No message ever shows the key.
 class EncryptedFileStore final : public KeyValueStore {
 public:
     /// Opens or creates the store; with no location the records live in memory only.
@@ -65,10 +68,11 @@ public:
     void setAll(std::span<const Entry> entries) override;
 
 private:
+    void open();
     void load();
     void loadWithKey();
-    /// Reports a file that cannot be used and moves it aside under a new name; false when it
-    /// could not be moved, and nothing is written from then on.
+    /// Reports a damaged file and moves it aside under a new name; false when it is left in place,
+    /// and nothing is written from then on.
     bool setAside(const std::filesystem::path& file, const std::string& problem);
     bool createKey(std::string& problem);
     /// Writes every record of the run.

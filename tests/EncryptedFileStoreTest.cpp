@@ -43,6 +43,15 @@ int occurrences(const std::string& text, const std::string& part) {
     return n;
 }
 
+/// A store past its first launch that holds a1 = 5 and a2 = 7, with a backup that holds only a1.
+void writeTwoRecords(const StoreLocation& location) {
+    std::ostringstream errors;
+    EncryptedFileStore store(location, errors);
+    store.set(firstLaunchKey, Bytes(firstRunValue.begin(), firstRunValue.end()));
+    store.set("a1", Bytes{'5'});
+    store.set("a2", Bytes{'7'});
+}
+
 /// Every name in the directory with what it holds: a file's bytes, a link's target, or its mode.
 std::map<std::string, std::string> filesIn(const fs::path& directory) {
     std::map<std::string, std::string> files;
@@ -57,6 +66,12 @@ std::map<std::string, std::string> filesIn(const fs::path& directory) {
             files[name] = "directory";
     }
     return files;
+}
+
+/// Reaches the main menu, where the records have been loaded, and checks two of them.
+std::string loadRecordsExpecting(int a1, int a2) {
+    return "run\ntap startappx\nrun\nexpect-position 159\nexpect-state xa1 " + std::to_string(a1) +
+           "\nexpect-state xa2 " + std::to_string(a2) + "\n";
 }
 
 } // namespace
@@ -133,50 +148,29 @@ TEST(EncryptedFileStore, DataDirectoryAndKeyFile) {
     EXPECT_FALSE(storeLocation(std::nullopt, std::nullopt));
 }
 
-// The store holds a1 and a2, its backup only a1; then something happens to the files.
+// The store holds a1 and a2, its backup only a1; then something happens to the store.
 TEST(EncryptedFileStore, ADamagedStoreIsKeptAsideAndItsBackupUsed) {
     struct Case {
         const char* what;
-        std::function<void(const StoreLocation&)> damage;
+        std::function<void(Bytes&)> damage;
         std::string message;
-        bool backupUsed;
-    };
-    auto edit = [](std::function<void(Bytes&)> change) {
-        return [change](const StoreLocation& location) {
-            Bytes file = test::readBytes(location.storeFile());
-            change(file);
-            test::writeBytes(location.storeFile(), file);
-        };
     };
     const Case cases[] = {
-        {"one flipped byte", edit([](Bytes& f) { f[f.size() / 2] ^= 0x10; }), "failed its integrity check", true},
-        {"flipped version", edit([](Bytes& f) { f[8] = 2; }), "format version 2", true},
-        {"last byte cut off", edit([](Bytes& f) { f.pop_back(); }), "failed its integrity check", true},
-        {"cut in half", edit([](Bytes& f) { f.resize(f.size() / 2); }), "cut short", true},
-        {"cut to its header", edit([](Bytes& f) { f.resize(20); }), "cut short", true},
-        {"not a store at all", edit([](Bytes& f) { f.assign(100, 'x'); }), "not a zestwick record store", true},
-        {"another key file",
-         [](const StoreLocation& location) {
-             Bytes other(32, 0x5a);
-             test::writeBytes(location.keyFile, other);
-         },
-         "failed its integrity check", false},
-        {"no key file", [](const StoreLocation& location) { fs::remove(location.keyFile); }, "no usable key file",
-         false},
+        {"one flipped byte", [](Bytes& f) { f[f.size() / 2] ^= 0x10; }, "failed its integrity check"},
+        {"flipped version", [](Bytes& f) { f[8] = 2; }, "format version 2"},
+        {"last byte cut off", [](Bytes& f) { f.pop_back(); }, "failed its integrity check"},
+        {"cut in half", [](Bytes& f) { f.resize(f.size() / 2); }, "cut short"},
+        {"cut to its header", [](Bytes& f) { f.resize(20); }, "cut short"},
+        {"not a store at all", [](Bytes& f) { f.assign(100, 'x'); }, "not a zestwick record store"},
     };
     for (const auto& c : cases) {
         test::TempDirectory dir;
         StoreLocation location = locationIn(dir);
-        {
-            std::ostringstream errors;
-            EncryptedFileStore store(location, errors);
-            store.set("a1", Bytes{'5'});
-            store.set("a2", Bytes{'7'});
-        }
-        Bytes originalKey = test::readBytes(location.keyFile);
-        Bytes backup = test::readBytes(location.backupFile());
-        c.damage(location);
+        writeTwoRecords(location);
+        Bytes key = test::readBytes(location.keyFile);
         Bytes damaged = test::readBytes(location.storeFile());
+        c.damage(damaged);
+        test::writeBytes(location.storeFile(), damaged);
 
         std::ostringstream errors;
         {
@@ -184,23 +178,129 @@ TEST(EncryptedFileStore, ADamagedStoreIsKeptAsideAndItsBackupUsed) {
             EXPECT_NE(errors.str().find(location.storeFile().string()), std::string::npos) << c.what << errors.str();
             EXPECT_NE(errors.str().find(c.message), std::string::npos) << c.what << errors.str();
             EXPECT_EQ(test::readBytes(damagedCopy(location.storeFile())), damaged) << c.what;
-            if (c.backupUsed) {
-                EXPECT_EQ(text(store.get("a1")), "5") << c.what;
-                EXPECT_EQ(text(store.get("a2")), "(absent)") << c.what;
-            } else {
-                // Unreadable with this key, the backup is kept aside too, for whoever has the right one.
-                EXPECT_EQ(text(store.get("a1")), "(absent)") << c.what;
-                EXPECT_EQ(test::readBytes(damagedCopy(location.backupFile())), backup) << c.what;
-                EXPECT_NE(test::readBytes(location.keyFile), originalKey) << c.what;
-            }
+            EXPECT_EQ(text(store.get("a1")), "5") << c.what;
+            EXPECT_EQ(text(store.get("a2")), "(absent)") << c.what;
         }
         std::ostringstream reopened;
         EncryptedFileStore store(location, reopened);
         EXPECT_EQ(reopened.str(), "") << c.what;
-        if (c.backupUsed) {
-            EXPECT_EQ(text(store.get("a1")), "5") << c.what;
+        EXPECT_EQ(text(store.get("a1")), "5") << c.what;
+        EXPECT_EQ(errors.str().find(std::string(key.begin(), key.end())), std::string::npos);
+    }
+}
+
+// The store holds a1 and a2, its backup a1, both sealed with records.key; the run is given a key
+// that cannot open them. It keeps first-run records in memory, and the right key finds them all.
+TEST(EncryptedFileStore, RecordsThatTheKeyCannotOpenAreLeftAsTheyAre) {
+    struct Case {
+        const char* what;
+        std::function<fs::path(const StoreLocation&)> keyFile; // what the run is given
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a mistyped key file", [](const StoreLocation& at) { return at.directory / "records.kye"; },
+         "cannot be used (it does not exist)"},
+        {"no key file",
+         [](const StoreLocation& at) {
+             fs::rename(at.keyFile, at.directory / "elsewhere");
+             return at.keyFile;
+         },
+         "cannot be used (it does not exist)"},
+        {"a key file of mode 000",
+         [](const StoreLocation& at) {
+             fs::permissions(at.keyFile, fs::perms::none);
+             return at.keyFile;
+         },
+         "cannot be used (it cannot be read: Permission denied)"},
+        {"a dangling link",
+         [](const StoreLocation& at) {
+             fs::rename(at.keyFile, at.directory / "elsewhere");
+             fs::create_symlink(at.directory / "nowhere", at.keyFile);
+             return at.keyFile;
+         },
+         "cannot be used (it is a symbolic link to a file that does not exist)"},
+        {"a key file cut short",
+         [](const StoreLocation& at) {
+             fs::resize_file(at.keyFile, 16);
+             return at.keyFile;
+         },
+         "cannot be used (it holds 16 bytes, not a key of 32)"},
+        {"another key",
+         [](const StoreLocation& at) {
+             test::writeBytes(at.keyFile, Bytes(32, 0x5a));
+             return at.keyFile;
+         },
+         "does not open"},
+    };
+    for (const auto& c : cases) {
+        test::TempDirectory dir;
+        StoreLocation location = locationIn(dir);
+        writeTwoRecords(location);
+        Bytes key = test::readBytes(location.keyFile);
+        test::giveToUnprivilegedUser(dir.path);
+        fs::path keyFile = c.keyFile(location);
+        auto before = filesIn(dir.path);
+
+        test::GameRun run = test::playHeadless({"--data-dir", dir.path.string(), "--key-file", keyFile.string()},
+                                               loadRecordsExpecting(0, 0), true);
+        EXPECT_EQ(run.status, 0) << c.what << run.errors;
+        EXPECT_NE(run.errors.find("the key file " + keyFile.string() + " " + c.message), std::string::npos)
+            << c.what << run.errors;
+        EXPECT_NE(run.errors.find("kept in memory only"), std::string::npos) << c.what << run.errors;
+        EXPECT_EQ(filesIn(dir.path), before) << c.what; // no new key, nothing moved, nothing written
+
+        fs::remove(location.keyFile);
+        test::writeBytes(location.keyFile, key);
+        std::ostringstream errors;
+        EncryptedFileStore store(location, errors);
+        EXPECT_EQ(errors.str(), "") << c.what;
+        EXPECT_EQ(text(store.get("a2")), "7") << c.what;
+    }
+}
+
+// The store holds a1 and a2 and its backup a1, but the store cannot be moved out of the way.
+TEST(EncryptedFileStore, ASoundBackupIsUsedWhenTheStoreCannotBeMovedAside) {
+    struct Case {
+        const char* what;
+        std::function<void(const StoreLocation&)> block;
+        bool needsRoot; // to make a file that belongs to another user
+    };
+    const Case cases[] = {
+        {"a directory in place of the store",
+         [](const StoreLocation& at) {
+             fs::remove(at.storeFile());
+             fs::create_directory(at.storeFile());
+         },
+         false},
+        {"a store that belongs to another user",
+         [](const StoreLocation& at) { ASSERT_EQ(::lchown(at.storeFile().c_str(), 0, 0), 0); }, true},
+        {"a read-only data directory and a damaged store",
+         [](const StoreLocation& at) {
+             std::fstream(at.storeFile(), std::ios::in | std::ios::out | std::ios::binary).seekp(60).put('!');
+             fs::permissions(at.directory, fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        if (c.needsRoot && ::geteuid() != 0) {
+            std::cout << "[ skipped  ] " << c.what << ": only root can make a file of another user\n";
+            continue;
         }
-        EXPECT_EQ(errors.str().find(std::string(originalKey.begin(), originalKey.end())), std::string::npos);
+        test::TempDirectory dir;
+        StoreLocation location = locationIn(dir);
+        writeTwoRecords(location);
+        test::giveToUnprivilegedUser(dir.path);
+        c.block(location);
+        auto before = filesIn(dir.path);
+
+        test::GameRun run = test::playHeadless({"--data-dir", dir.path.string()}, loadRecordsExpecting(5, 0), true);
+        EXPECT_EQ(run.status, 0) << c.what << run.errors;
+        EXPECT_NE(run.errors.find(location.storeFile().string() + " cannot be moved aside"), std::string::npos)
+            << c.what << run.errors;
+        EXPECT_NE(run.errors.find("records of the backup " + location.backupFile().string()), std::string::npos)
+            << c.what << run.errors;
+        EXPECT_EQ(filesIn(dir.path), before) << c.what;
+        fs::permissions(dir.path, fs::perms::owner_all);
     }
 }
 
@@ -366,6 +466,56 @@ TEST(EncryptedFileStore, ASecondRunOnTheDataDirectoryKeepsItsRecordsInMemory) {
     }
 }
 
+// A link planted under a name that the store writes must never have its target written; a store
+// file that is itself a link is read through, but the run writes nothing.
+TEST(EncryptedFileStore, NoFileIsWrittenThroughALinkInTheDataDirectory) {
+    struct Case {
+        std::string name;
+        bool firstLaunch; // the key is still to be made
+        std::string message;
+    };
+    const Case cases[] = {
+        {"records.store.tmp", false, ""},
+        {"records.store.backup.tmp", false, ""},
+        {"records.store.backup", false, ""},
+        {"records.key.tmp", true, ""},
+        {"records.store", false, "records.store is a symbolic link"},
+    };
+    for (const auto& c : cases) {
+        test::TempDirectory dir, outside;
+        StoreLocation location = locationIn(dir);
+        fs::path target = outside.path / "target";
+        if (!c.firstLaunch)
+            writeTwoRecords(location);
+        if (c.name == "records.store")
+            fs::rename(location.storeFile(), target);
+        else
+            test::writeBytes(target, Bytes{'k', 'e', 'e', 'p'});
+        fs::remove(dir.path / c.name);
+        fs::create_symlink(target, dir.path / c.name);
+        Bytes targetBefore = test::readBytes(target);
+
+        std::ostringstream errors;
+        {
+            EncryptedFileStore store(location, errors);
+            store.set("a3", Bytes{'9'});
+            store.set("a4", Bytes{'8'});
+            EXPECT_EQ(text(store.get("a1")), c.firstLaunch ? "(absent)" : "5") << c.name;
+        }
+        EXPECT_EQ(test::readBytes(target), targetBefore) << c.name;
+        if (!c.message.empty()) {
+            EXPECT_NE(errors.str().find(c.message), std::string::npos) << c.name << errors.str();
+            EXPECT_TRUE(fs::is_symlink(dir.path / c.name)) << c.name;
+            continue;
+        }
+        EXPECT_EQ(errors.str(), "") << c.name;
+        std::ostringstream reopened;
+        EncryptedFileStore store(location, reopened);
+        EXPECT_EQ(reopened.str(), "") << c.name;
+        EXPECT_EQ(text(store.get("a4")), "8") << c.name;
+    }
+}
+
 namespace {
 
 /// The disk with no room for the writes whose numbers it is given, counted from 1.
@@ -379,6 +529,23 @@ struct FullDisk final : FileWriter {
         return FileWriter::writeFlushed(fd, bytes);
     }
     std::set<int> full;
+    int writes = 0;
+};
+
+/// Stops the process at one write, before its bytes reach the file or once they are flushed.
+struct KilledDisk final : FileWriter {
+    KilledDisk(int at, bool flushed) : at(at), flushed(flushed) {}
+    bool writeFlushed(int fd, std::span<const std::uint8_t> bytes) override {
+        bool last = ++writes == at;
+        if (last && !flushed)
+            ::raise(SIGKILL);
+        bool ok = FileWriter::writeFlushed(fd, bytes);
+        if (last)
+            ::raise(SIGKILL);
+        return ok;
+    }
+    int at;
+    bool flushed;
     int writes = 0;
 };
 
@@ -424,5 +591,43 @@ TEST(EncryptedFileStore, AWriteThatFailsGoesToDiskWithTheNextThatSucceeds) {
         EXPECT_EQ(reopened.str(), "") << c.what;
         for (auto [key, value] : written)
             EXPECT_EQ(text(store.get(key)), value) << c.what << ' ' << key;
+    }
+}
+
+// The first launch is killed at one of its two writes (the key, then the first-run records); the
+// next launch must find a usable key, or none, and never an unusable one.
+TEST(EncryptedFileStore, AKillDuringTheFirstLaunchLeavesNoUnusableKey) {
+    struct Case {
+        int write;
+        bool flushed;
+    };
+    const Case cases[] = {{1, false}, {1, true}, {2, false}, {2, true}};
+    for (const auto& c : cases) {
+        test::TempDirectory dir;
+        StoreLocation location = locationIn(dir);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::ostringstream errors;
+            KilledDisk disk(c.write, c.flushed);
+            EncryptedFileStore store(location, errors, disk);
+            WriteBuffer buffer;
+            RecordStore(store, buffer).createOnFirstLaunch();
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "write " << c.write;
+
+        for (int launch = 0; launch < 2; ++launch) {
+            std::ostringstream errors;
+            EncryptedFileStore store(location, errors);
+            WriteBuffer buffer;
+            RecordStore records(store, buffer);
+            records.createOnFirstLaunch();
+            records.elsSetItem("a2", std::to_string(launch));
+            EXPECT_EQ(errors.str(), "") << "write " << c.write << (c.flushed ? ", flushed" : "");
+            EXPECT_EQ(text(store.get("testels")), "0     ") << "write " << c.write;
+        }
     }
 }
