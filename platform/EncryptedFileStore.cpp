@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -154,6 +155,12 @@ OpenedRecords openRecords(const fs::path& file, const StoreKey& key) {
             .problem = unsealed.problem};
 }
 
+std::string octal(unsigned mode) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", mode);
+    return text;
+}
+
 } // namespace
 
 bool FileWriter::writeFlushed(int fd, std::span<const std::uint8_t> bytes) {
@@ -240,6 +247,8 @@ void EncryptedFileStore::open() {
         keepInMemory(errno == EWOULDBLOCK
                          ? "another run of the game is using the data directory " + directory.string()
                          : "the data directory " + directory.string() + " cannot be locked: " + systemError());
+    else
+        makeOwnerOnly(directory, 0700);
     load();
 }
 
@@ -253,6 +262,7 @@ void EncryptedFileStore::load() {
         key_.emplace();
         std::copy(key.bytes.begin(), key.bytes.end(), key_->begin());
         sodium_memzero(key.bytes.data(), key.bytes.size());
+        makeOwnerOnly(keyFile, 0600);
         if (writable_)
             ::unlink((keyFile.string() + ".tmp").c_str()); // a copy left by a run killed as it made the key
         loadWithKey();
@@ -412,6 +422,21 @@ void EncryptedFileStore::persist() {
     if (failing_)
         errors_ << "zestwick: the records are saved again, every record of the run with them.\n";
     failing_ = false;
+}
+
+void EncryptedFileStore::makeOwnerOnly(const fs::path& file, unsigned owner) {
+    if (!writable_)
+        return; // another run's to keep
+    struct stat info;
+    if (::stat(file.c_str(), &info) != 0 || (info.st_mode & 077) == 0)
+        return;
+    unsigned mode = info.st_mode & 07777;
+    if (info.st_uid == ::geteuid() && ::chmod(file.c_str(), mode & owner) == 0)
+        return;
+    std::string why = info.st_uid == ::geteuid() ? systemError() : "it belongs to another user";
+    errors_ << "zestwick: " << file.string() << " is open to other users (mode " << octal(mode)
+            << "), and the game cannot make it owner-only (" << why << "); make it so with chmod "
+            << octal(owner).substr(1) << ' ' << file.string() << ".\n";
 }
 
 void EncryptedFileStore::keepInMemory(const std::string& why) {

@@ -77,6 +77,9 @@ private:
     bool createKey(std::string& problem);
     /// Writes every record of the run.
     void persist();
+    /// Takes the access of others away from a file or directory of ours, else warns; `owner` is
+    /// what the owner keeps (0700 for a directory, 0600 for a file).
+    void makeOwnerOnly(const std::filesystem::path& file, unsigned owner);
     /// For the rest of the run nothing is written; said once.
     void keepInMemory(const std::string& why);
     /// Said once for a run of failed writes, and again when one succeeds after them.

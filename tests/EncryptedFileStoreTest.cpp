@@ -631,3 +631,45 @@ TEST(EncryptedFileStore, AKillDuringTheFirstLaunchLeavesNoUnusableKey) {
         }
     }
 }
+
+// A data directory and a key file open to others (0755, 0644) lose that access where they are
+// ours; where they are not, the run says once what to do.
+TEST(EncryptedFileStore, TakesOwnerOnlyAccessToItsFilesOrWarnsOnce) {
+    struct Case {
+        const char* what;
+        bool ours;
+    };
+    const Case cases[] = {{"ours", true}, {"another user's", false}};
+    for (const auto& c : cases) {
+        if (!c.ours && ::geteuid() != 0) {
+            std::cout << "[ skipped  ] " << c.what << ": only root can make a file of another user\n";
+            continue;
+        }
+        test::TempDirectory dir;
+        StoreLocation location = locationIn(dir);
+        writeTwoRecords(location);
+        fs::permissions(dir.path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+        fs::permissions(location.keyFile, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                              fs::perms::others_read);
+        if (!c.ours) {
+            ASSERT_EQ(::chown(dir.path.c_str(), 65534, 65534), 0);
+            ASSERT_EQ(::chown(location.keyFile.c_str(), 65534, 65534), 0);
+        }
+        std::ostringstream errors;
+        {
+            EncryptedFileStore store(location, errors);
+            store.set("a3", Bytes{'1'});
+            EXPECT_EQ(text(store.get("a2")), "7") << c.what;
+        }
+        struct stat directory, key;
+        ASSERT_EQ(::stat(dir.path.c_str(), &directory), 0);
+        ASSERT_EQ(::stat(location.keyFile.c_str(), &key), 0);
+        EXPECT_EQ(directory.st_mode & 0777, c.ours ? 0700u : 0755u) << c.what;
+        EXPECT_EQ(key.st_mode & 0777, c.ours ? 0600u : 0644u) << c.what;
+        EXPECT_EQ(occurrences(errors.str(), "with chmod 700 " + dir.path.string() + "."), c.ours ? 0 : 1)
+            << c.what << errors.str();
+        EXPECT_EQ(occurrences(errors.str(), "with chmod 600 " + location.keyFile.string() + "."), c.ours ? 0 : 1)
+            << c.what << errors.str();
+    }
+}
