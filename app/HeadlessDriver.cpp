@@ -2,7 +2,10 @@
 
 #include "app/StateJson.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <iterator>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -24,16 +27,40 @@ std::optional<long> parseNumber(const std::string& word) {
     return value;
 }
 
-/// What follows the first `words` words of a line, taken literally.
+bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+/// What follows the first `words` words of a line, without the white space around it; the
+/// spaces inside it are kept as they are.
 std::string restAfter(const std::string& line, int words) {
-    std::size_t at = 0;
-    for (int i = 0; i < words; ++i) {
-        at = line.find_first_not_of(" \t", at);
-        at = line.find_first_of(" \t", at);
-        if (at == std::string::npos)
-            return "";
-    }
-    return line.substr(at + 1);
+    auto at = line.begin();
+    for (int i = 0; i < words; ++i)
+        at = std::find_if(std::find_if_not(at, line.end(), isSpace), line.end(), isSpace);
+    at = std::find_if_not(at, line.end(), isSpace);
+    auto end = std::find_if_not(line.rbegin(), std::make_reverse_iterator(at), isSpace).base();
+    return {at, end};
+}
+
+/// No state field nests deeper; deeper input could exhaust the stack when it is compared or printed.
+constexpr int deepestJson = 16;
+
+/// The JSON value of a text, or nothing when it is not one or nests arrays and objects deeper than
+/// `deepestJson`.
+std::optional<nlohmann::json> parseJson(const std::string& text) {
+    using Event = nlohmann::json::parse_event_t;
+    bool tooDeep = false;
+    auto keepDepth = [&](int depth, Event event, nlohmann::json&) {
+        tooDeep = tooDeep || ((event == Event::array_start || event == Event::object_start) && depth >= deepestJson);
+        return !tooDeep;
+    };
+    nlohmann::json value = nlohmann::json::parse(text, keepDepth, false);
+    if (tooDeep || value.is_discarded())
+        return std::nullopt;
+    return value;
+}
+
+/// One line of JSON; bytes that are not UTF-8 (a record word as the store holds it) are replaced.
+std::string oneLine(const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 } // namespace
@@ -146,7 +173,13 @@ int HeadlessDriver::execute(const std::string& rawLine, int number) {
     if (command == "expect-text") {
         if (args.size() < 2)
             return bad("expect-text takes an object name, a text field name and the text");
-        std::string expected = restAfter(rawLine, 3);
+        std::string expected = restAfter(line, 3);
+        if (expected.starts_with('"')) {
+            auto quoted = parseJson(expected);
+            if (!quoted || !quoted->is_string())
+                return bad("expect-text takes the text as it is, or as one JSON string");
+            expected = quoted->get<std::string>();
+        }
         try {
             const std::string& shown = game_.display.text(args[0], args[1]);
             if (shown != expected)
@@ -159,14 +192,15 @@ int HeadlessDriver::execute(const std::string& rawLine, int number) {
     if (command == "expect-state") {
         if (args.size() < 2)
             return bad("expect-state takes a field name and a JSON value");
-        nlohmann::json expected = nlohmann::json::parse(restAfter(line, 2), nullptr, false);
-        if (expected.is_discarded())
-            return bad("expect-state takes a JSON value after the field name");
+        auto expected = parseJson(restAfter(line, 2));
+        if (!expected)
+            return bad("expect-state takes a JSON value, nested at most " + std::to_string(deepestJson) +
+                       " deep, after the field name");
         nlohmann::json state = stateToJson(game_.state);
         if (!state.contains(args[0]))
             return bad("the state has no field named " + args[0]);
-        if (state[args[0]] != expected)
-            return failed(args[0] + " is " + state[args[0]].dump() + ", expected " + expected.dump());
+        if (state[args[0]] != *expected)
+            return failed(args[0] + " is " + oneLine(state[args[0]]) + ", expected " + oneLine(*expected));
         return ok;
     }
     if (command == "dump") {
@@ -179,7 +213,7 @@ int HeadlessDriver::execute(const std::string& rawLine, int number) {
             {"objects", placedObjectsToJson(game_.display)},
             {"adverts", game_.adverts.calls()},
         };
-        out_ << dump.dump() << '\n';
+        out_ << oneLine(dump) << '\n';
         return ok;
     }
     if (command == "shot") {

@@ -19,7 +19,9 @@ namespace zestwick {
 ///   expect-position N | expect-held | expect-text NAME FIELD TEXT | expect-state FIELD JSON
 ///   dump            one JSON line: position, held, state, objects, adverts
 ///   shot FILE.png   the current frame as the window would draw it
-/// '#' starts a comment. Exit status: 0 success, 1 a failed expectation, 2 a bad command.
+/// '#' starts a comment; words are separated by any white space. TEXT and JSON are the rest of the
+/// line, trimmed, inner spaces kept; a TEXT that begins with '"' is a JSON string. JSON may nest at
+/// most 16 arrays and objects deep. Exit status: 0 success, 1 a failed expectation, 2 a bad command.
 class HeadlessDriver {
 public:
     /// Writes a PNG of the current frame; false (with a message on the error stream) when it cannot.

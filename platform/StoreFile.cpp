@@ -114,8 +114,7 @@ UnsealedRecords unsealRecords(std::span<const std::uint8_t> file, const StoreKey
     unsigned long long plainSize = 0;
     if (crypto_aead_xchacha20poly1305_ietf_decrypt(plain.data(), &plainSize, nullptr, sealed.data(), sealed.size(),
                                                    file.data(), headerBytes, nonce, key.data()) != 0)
-        return {.problem = "it failed its integrity check: it was changed or cut short, or the key file is not "
-                           "the one it was written with"};
+        return {.problem = "it failed its integrity check: it was changed or cut short", .failedCheck = true};
 
     Reader reader{plain};
     RecordMap records;

@@ -39,6 +39,9 @@ Bytes sealRecords(const RecordMap& records, const StoreKey& key);
 struct UnsealedRecords {
     std::optional<RecordMap> records;
     std::string problem;
+    /// A well-formed file that failed its check: it was changed, or sealed with another key. The
+    /// check alone cannot tell which.
+    bool failedCheck = false;
 };
 UnsealedRecords unsealRecords(std::span<const std::uint8_t> file, const StoreKey& key);
 

@@ -19,8 +19,9 @@ struct ScriptRun {
     std::string err;
 };
 
-ScriptRun runScript(const std::string& script) {
+ScriptRun runScript(const std::string& script, const std::vector<KeyValueStore::Entry>& records = {}) {
     test::TestGame t;
+    t.store.setAll(records);
     t->start();
     std::istringstream in(script);
     std::ostringstream out, err;
@@ -46,10 +47,12 @@ TEST(HeadlessDriver, RunsToTheFirstHoldAndDumpsTheState) {
 
 TEST(HeadlessDriver, ExitStatuses) {
     struct Case {
-        const char* script;
+        std::string script;
         int status;
-        const char* message;
+        std::string message;
+        bool oddRecordWord = false; // the store holds a record word that is not UTF-8
     };
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     const Case cases[] = {
         {"tick 2\nexpect-position 3\n", 0, ""},
         {"tick\nexpect-position 7\n", 1, "script line 2: expectation failed"},
@@ -60,11 +63,24 @@ TEST(HeadlessDriver, ExitStatuses) {
         {"run 1\n", 1, "did not hold within 1 ticks"},
         {"expect-text startappx gentexty\n", 0, ""},
         {"tap startappx\n", 0, "not placed or not shown"},
+        {"expect-state titleletters " + nested(65000) + "\n", 2, "script line 1: expect-state takes a JSON value"},
+        {"expect-state titleletters " + nested(16) + "\n", 1, "titleletters is"},
+        {"run\nexpect-text startappx gentexty Press to start\r\n", 0, ""},
+        {"run\nexpect-text startappx gentexty Press to start  # the label\n", 0, ""},
+        {"run\nexpect-text\vstartappx gentexty\vPress to start\n", 0, ""},
+        {"run\nexpect-text startappx gentexty \"Press to start\"\n", 0, ""},
+        {"run\nexpect-text startappx gentexty Press  to start\n", 1, "expected \"Press  to start\""},
+        {"run\ntap startappx\nrun\ndump\nexpect-state wordzb1 \"cat\"\n", 1, "wordzb1 is \"\xef\xbf\xbd", true},
     };
+    const Bytes oddWord = {0xff, 'c', 'a', 't', 0xc3, ' ', ' ', ' '};
     for (const auto& c : cases) {
-        ScriptRun r = runScript(c.script);
+        ScriptRun r =
+            c.oddRecordWord ? runScript(c.script, {{"testels", {'0'}}, {"wordb1", oddWord}}) : runScript(c.script);
         EXPECT_EQ(r.status, c.status) << c.script << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script << r.err;
+        std::istringstream dumps(r.out);
+        for (std::string line; std::getline(dumps, line);)
+            EXPECT_TRUE(nlohmann::json::accept(line)) << c.script << line;
     }
 }
 
