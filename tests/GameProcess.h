@@ -49,6 +49,9 @@ inline GameRun playHeadless(const std::vector<std::string>& options, const std::
         argv.push_back(word.data());
     argv.push_back(nullptr);
     uid_t user = unprivilegedUser();
+    // Opened before the user is changed: a build in a directory that is closed to that user (a clone
+    // in a private temporary directory) still runs.
+    int executable = ::open(argv[0], O_RDONLY | O_CLOEXEC);
 
     std::signal(SIGPIPE, SIG_IGN); // a game that ends early must not end the test with it
     pid_t child = ::fork();
@@ -61,9 +64,10 @@ inline GameRun playHeadless(const std::vector<std::string>& options, const std::
         if (unprivileged && ::geteuid() == 0 &&
             (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0))
             ::_exit(126);
-        ::execv(argv[0], argv.data());
+        ::fexecve(executable, argv.data(), environ);
         ::_exit(127);
     }
+    ::close(executable);
     ::close(input[0]);
     ::close(errors[1]);
     GameRun run;
