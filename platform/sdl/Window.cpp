@@ -7,7 +7,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -34,6 +36,28 @@ SDL_Point windowSize() {
     return {width, height};
 }
 
+/// Whether OpenGL could have a graphics processor behind it. On Linux a GPU is reached through a
+/// render node, and Mesa can be told to rasterise on the processor; without a render node, or so
+/// told, an OpenGL context could only be Mesa's software rasteriser.
+bool openGlMayBeAccelerated() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    auto setTo = [](const char* variable, std::initializer_list<const char*> values) {
+        const char* value = std::getenv(variable);
+        return value &&
+               std::any_of(values.begin(), values.end(), [&](const char* v) { return SDL_strcasecmp(value, v) == 0; });
+    };
+    if (setTo("LIBGL_ALWAYS_SOFTWARE", {"1", "true", "y", "yes"}) || setTo("GALLIUM_DRIVER", {"llvmpipe", "softpipe"}))
+        return false;
+    std::error_code noDirectory;
+    for (const auto& node : std::filesystem::directory_iterator("/dev/dri", noDirectory))
+        if (node.path().filename().string().starts_with("renderD"))
+            return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
 /// Whether a renderer draws through OpenGL with no graphics processor behind it (Mesa's llvmpipe or
 /// softpipe, as on a machine without a GPU or under Xvfb).
 bool openGlOnTheProcessor(SDL_Renderer* renderer) {
@@ -47,15 +71,26 @@ bool openGlOnTheProcessor(SDL_Renderer* renderer) {
     return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software"));
 }
 
+SDL_Renderer* softwareRenderer(SDL_Window* window) {
+    // Else SDL would itself open an OpenGL context to decide how to show the software frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 /// The best renderer for the window. Emulated OpenGL costs about four times the processor time and
-/// memory of SDL's own software renderer for these frames, so without a GPU the game uses the latter.
+/// memory of SDL's own software renderer for these frames, so without a GPU the game uses the
+/// latter, and where that is known beforehand it opens no OpenGL context at all: one on Mesa's
+/// rasteriser takes some 100 ms to make and leaves some 70 MiB behind when it is destroyed.
 /// An SDL_RENDER_DRIVER the user set is taken as it is.
 SDL_Renderer* createRenderer(SDL_Window* window) {
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+        return SDL_CreateRenderer(window, -1, 0);
+    if (!openGlMayBeAccelerated())
+        return softwareRenderer(window);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-    if (renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && openGlOnTheProcessor(renderer)) {
+    if (renderer && openGlOnTheProcessor(renderer)) {
         SDL_DestroyRenderer(renderer);
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        renderer = softwareRenderer(window);
     }
     return renderer;
 }
