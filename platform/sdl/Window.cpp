@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
 
 namespace zestwick::sdl {
 
@@ -23,7 +24,7 @@ constexpr Uint32 idleWakeMilliseconds = 1000;
 constexpr int mostTicksBeforeADraw = 5; // after a stall the game slows down rather than racing to catch up
 
 /// A portrait window as tall as fits on the screen, up to the canvas's own size.
-SDL_Point windowSize() {
+WindowSize windowSize() {
     SDL_Rect usable{0, 0, canvasWidth, canvasHeight};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
         usable = {0, 0, canvasWidth, canvasHeight};
@@ -178,42 +179,67 @@ private:
     bool exposed_ = true;
 };
 
-struct SdlVideo {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* canvas = nullptr; // the frame at the canvas's own size, where the renderer cannot scale shapes
-    ~SdlVideo() {
-        if (canvas)
-            SDL_DestroyTexture(canvas);
-        if (renderer)
-            SDL_DestroyRenderer(renderer);
-        if (window)
-            SDL_DestroyWindow(window);
-        SDL_Quit();
-    }
-};
+/// SDL's video drivers that show nothing. SDL falls back on one of them when no display answers,
+/// and would then play the game in a window no one sees.
+bool showsNothing(const char* videoDriver) {
+    for (const char* standIn : {"offscreen", "dummy", "evdev"})
+        if (SDL_strcasecmp(videoDriver, standIn) == 0)
+            return true;
+    return false;
+}
+
+void cannotOpenAWindow(std::ostream& errors, const std::string& why) {
+    errors << "zestwick: cannot open a window (" << why
+           << "); is a display available? The headless driver needs none: zestwick --headless --script FILE\n";
+}
 
 } // namespace
 
-int runWindow(Game& game) {
+std::unique_ptr<WindowVideo> WindowVideo::open(std::optional<WindowSize> size, std::ostream& errors) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::cerr << "zestwick: cannot open a window (" << SDL_GetError()
-                  << "); is a display available? The headless driver needs none: zestwick --headless --script FILE\n";
-        return 1;
+        cannotOpenAWindow(errors, SDL_GetError());
+        return nullptr;
     }
-    SdlVideo video;
-    SDL_Point size = windowSize();
-    video.window = SDL_CreateWindow("Zestwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
-    if (video.window)
-        video.renderer = createRenderer(video.window);
-    if (!video.renderer) {
-        std::cerr << "zestwick: cannot open the game window: " << SDL_GetError() << '\n';
-        return 1;
+    auto video = std::make_unique<WindowVideo>(); // stops SDL's video again on every way out
+    // SDL_VIDEODRIVER, when set, is all that SDL tries: a stand-in driver then is the user's choice.
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && showsNothing(driver) && !(chosen && *chosen)) {
+        cannotOpenAWindow(errors, std::string("no display answered; SDL offers only its ") + driver +
+                                      " video driver, which shows nothing");
+        return nullptr;
     }
-    SDL_SetWindowMinimumSize(video.window, canvasWidth / 3, canvasHeight / 3);
-    SDL_RenderSetLogicalSize(video.renderer, canvasWidth, canvasHeight);
+    WindowSize opening = size.value_or(windowSize());
+    video->window =
+        SDL_CreateWindow("Zestwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opening.width, opening.height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (video->window)
+        video->renderer = createRenderer(video->window);
+    if (!video->renderer) {
+        errors << "zestwick: cannot open the game window: " << SDL_GetError() << '\n';
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(video->window, canvasWidth / 3, canvasHeight / 3);
+    SDL_RenderSetLogicalSize(video->renderer, canvasWidth, canvasHeight);
+    return video;
+}
+
+WindowVideo::~WindowVideo() {
+    if (canvas)
+        SDL_DestroyTexture(canvas);
+    if (renderer)
+        SDL_DestroyRenderer(renderer);
+    if (window)
+        SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+int runWindow(Game& game) {
+    std::unique_ptr<WindowVideo> opened = WindowVideo::open(std::nullopt, std::cerr);
+    if (!opened)
+        return 1;
+    WindowVideo& video = *opened;
     // The software renderer leaves seams between the rows of a scaled gradient, so it draws the frame
     // at the canvas's size and scales the finished frame once.
     SDL_RendererInfo info;
