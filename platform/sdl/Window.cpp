@@ -23,12 +23,13 @@ constexpr int canvasHeight = OffscreenFrame::height;
 constexpr Uint32 idleWakeMilliseconds = 1000;
 constexpr int mostTicksBeforeADraw = 5; // after a stall the game slows down rather than racing to catch up
 
-/// A portrait window as tall as fits on the screen, up to the canvas's own size.
+/// A portrait window as tall as fits on the screen (leaving room for the window's frame and the
+/// desktop's panels), narrowed where the screen is narrower than the canvas's shape.
 WindowSize windowSize() {
     SDL_Rect usable{0, 0, canvasWidth, canvasHeight};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
         usable = {0, 0, canvasWidth, canvasHeight};
-    int height = std::clamp(usable.h * 92 / 100, canvasHeight / 2, canvasHeight);
+    int height = std::max(usable.h * 92 / 100, canvasHeight / 2);
     int width = height * canvasWidth / canvasHeight;
     if (width > usable.w * 95 / 100) {
         width = std::max(usable.w * 95 / 100, canvasWidth / 2);
