@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/OffscreenFrame.h"
+#include "platform/sdl/WindowSession.h"
 
 #include <SDL.h>
 
@@ -96,89 +97,6 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
     }
     return renderer;
 }
-
-/// The game as the window sees it: taps and the two lifecycle notifications, each only on a real change.
-class WindowSession {
-public:
-    WindowSession(Game& game, SDL_Window* window) : game_(game), window_(window) {}
-
-    void handle(const SDL_Event& event) {
-        switch (event.type) {
-        case SDL_QUIT:
-            closed_ = true;
-            break;
-        case SDL_APP_WILLENTERBACKGROUND:
-            setActive(false);
-            break;
-        case SDL_APP_DIDENTERFOREGROUND:
-            setActive(true);
-            break;
-        case SDL_WINDOWEVENT:
-            handleWindow(event.window.event);
-            break;
-        // SDL's renderer has already mapped mouse points, and finger points (0..1), into the logical canvas.
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
-                game_.tapAt(event.button.x, event.button.y);
-            break;
-        case SDL_FINGERDOWN:
-            game_.tapAt(double(event.tfinger.x) * canvasWidth, double(event.tfinger.y) * canvasHeight);
-            break;
-        default:
-            break;
-        }
-    }
-
-    bool over() const { return closed_ || game_.exitRequested(); }
-    bool mustRedraw() const { return exposed_; }
-    void drawn() { exposed_ = false; }
-
-private:
-    // Each notification is checked against the window's state as it is now, so that a hide and show
-    // still waiting in the queue (or a focus lost and at once regained) changes nothing.
-    void handleWindow(Uint8 change) {
-        Uint32 flags = SDL_GetWindowFlags(window_);
-        bool visible = !(flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
-        bool focused = flags & SDL_WINDOW_INPUT_FOCUS;
-        switch (change) {
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            if (!focused)
-                setActive(false);
-            break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
-            if (!visible)
-                setActive(false);
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN:
-            if (visible && (focused || change != SDL_WINDOWEVENT_FOCUS_GAINED))
-                setActive(true);
-            exposed_ = true;
-            break;
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            exposed_ = true;
-            break;
-        default:
-            break;
-        }
-    }
-
-    void setActive(bool active) {
-        if (active == active_)
-            return;
-        active_ = active;
-        active ? game_.activate() : game_.deactivate();
-    }
-
-    Game& game_;
-    SDL_Window* window_;
-    bool active_ = true; // the game starts in the foreground
-    bool closed_ = false;
-    bool exposed_ = true;
-};
 
 /// SDL's video drivers that show nothing. SDL falls back on one of them when no display answers,
 /// and would then play the game in a window no one sees.
