@@ -115,6 +115,12 @@ void cannotOpenAWindow(std::ostream& errors, const std::string& why) {
 } // namespace
 
 std::unique_ptr<WindowVideo> WindowVideo::open(std::optional<WindowSize> size, std::ostream& errors) {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // The game takes no typed text, yet SDL opens an input method, for which Xlib (or xkbcommon)
+    // first parses the locale's compose table, 5,000 lines in a UTF-8 locale: a third of the window's
+    // start apart from painting the sky. A compose file that the user names is kept.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+#endif
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         cannotOpenAWindow(errors, SDL_GetError());
