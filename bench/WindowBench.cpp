@@ -169,6 +169,9 @@ void windowStartUp(benchmark::State& state) {
         std::vector<double> milliseconds, mebibytes;
         std::string size;
         for (auto _ : state) {
+            // Spaced as a player's launches are: one on the heels of the last one's exit takes some
+            // 15 ms longer to start SDL's video.
+            std::this_thread::sleep_for(500ms);
             LaunchedWindow window(data.path);
             std::this_thread::sleep_for(500ms); // the start screen animating
             milliseconds.push_back(window.firstFrameMilliseconds());
