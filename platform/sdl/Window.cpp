@@ -83,7 +83,7 @@ SDL_Renderer* softwareRenderer(SDL_Window* window) {
 /// The best renderer for the window. Emulated OpenGL costs about four times the processor time and
 /// memory of SDL's own software renderer for these frames, so without a GPU the game uses the
 /// latter, and where that is known beforehand it opens no OpenGL context at all: one on Mesa's
-/// rasteriser takes some 100 ms to make and leaves some 70 MiB behind when it is destroyed.
+/// rasteriser takes some 65 ms to make and leaves some 70 MiB behind when it is destroyed.
 /// An SDL_RENDER_DRIVER the user set is taken as it is.
 SDL_Renderer* createRenderer(SDL_Window* window) {
     if (SDL_GetHint(SDL_HINT_RENDER_DRIVER))

@@ -16,15 +16,15 @@ namespace zestwick::sdl {
 
 /// The game as the window sees it: taps, and the two lifecycle notifications, each only on a real
 /// change. A tap is a press and a release on the same object, by the mouse's left button or by a
-/// finger, as a phone's buttons take them: a finger that slides off a button and lifts elsewhere
-/// taps nothing, one that slides back onto it before it lifts taps it. The game takes the tap when
-/// the pointer is released. Points are mapped through the window's letterbox, so a press on its bars
-/// taps nothing; a deactivation forgets the presses still down.
+/// finger, as a phone's buttons take them: the game takes it when the pointer lifts; a finger that
+/// slides off a button and lifts elsewhere taps nothing, one that slides back onto it first taps it.
+/// Points are mapped through the window's letterbox, so a press on its bars taps nothing; a
+/// deactivation forgets the presses still down.
 ///
 /// While it lives it is SDL's event filter: SDL's renderer maps pointer points onto its logical
-/// canvas as they are queued and pins a touch on the bars to the canvas's edge, so the session
-/// takes presses and releases off the queue first, as pointer events of its own with the window
-/// point kept.
+/// canvas as they are queued, pinning a touch on the bars to the canvas's edge, so the session
+/// rewrites presses and releases, as SDL queues them, into pointer events of its own that keep the
+/// window point.
 class WindowSession {
 public:
     WindowSession(Game& game, SDL_Window* window);
@@ -34,6 +34,7 @@ public:
 
     void handle(const SDL_Event& event);
 
+    /// True once the window is closed or the game asks to end.
     bool over() const;
     /// True when the window needs drawing again though the game did not change: shown, exposed or resized.
     bool mustRedraw() const { return exposed_; }
