@@ -1,4 +1,5 @@
 # The two entry points of the README: `make run` builds and starts the game, `make test` builds and passes the tests.
+# JOBS=N sets how many compile and test jobs run at once (all cores by default).
 JOBS ?= $(shell nproc)
 RELEASE := build/release
 TEST := build/test
@@ -7,17 +8,19 @@ TEST := build/test
 run: build
 	./$(RELEASE)/zestwick $(ARGS)
 
+# The game alone: the benchmarks are built by `make bench` only.
 build: deps
-	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZESTWICK_BENCH=OFF
 	cmake --build $(RELEASE) -j $(JOBS)
 
+# The test build compiles the benchmarks too, so that a change that breaks them is seen; it runs none.
 test: deps
-	cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Debug -DZESTWICK_SANITIZE=ON
+	cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Debug -DZESTWICK_SANITIZE=ON -DZESTWICK_BENCH=ON
 	cmake --build $(TEST) -j $(JOBS)
 	ctest --test-dir $(TEST) --output-on-failure -j $(JOBS)
 
-bench: build
-	cmake -S . -B $(RELEASE) -DZESTWICK_BENCH=ON
+bench: deps
+	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZESTWICK_BENCH=ON
 	cmake --build $(RELEASE) -j $(JOBS)
 	./$(RELEASE)/bench/zestwick_bench
 

@@ -3,13 +3,17 @@
 #include "app/Game.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/OffscreenFrame.h"
+#include "platform/sdl/WindowSession.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
 
 namespace zestwick::sdl {
 
@@ -20,18 +24,41 @@ constexpr int canvasHeight = OffscreenFrame::height;
 constexpr Uint32 idleWakeMilliseconds = 1000;
 constexpr int mostTicksBeforeADraw = 5; // after a stall the game slows down rather than racing to catch up
 
-/// A portrait window as tall as fits on the screen, up to the canvas's own size.
-SDL_Point windowSize() {
+/// A portrait window as tall as fits on the screen (leaving room for the window's frame and the
+/// desktop's panels), narrowed where the screen is narrower than the canvas's shape.
+WindowSize windowSize() {
     SDL_Rect usable{0, 0, canvasWidth, canvasHeight};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
         usable = {0, 0, canvasWidth, canvasHeight};
-    int height = std::clamp(usable.h * 92 / 100, canvasHeight / 2, canvasHeight);
+    int height = std::max(usable.h * 92 / 100, canvasHeight / 2);
     int width = height * canvasWidth / canvasHeight;
     if (width > usable.w * 95 / 100) {
         width = std::max(usable.w * 95 / 100, canvasWidth / 2);
         height = width * canvasHeight / canvasWidth;
     }
     return {width, height};
+}
+
+/// Whether OpenGL could have a graphics processor behind it. On Linux a GPU is reached through a
+/// render node, and Mesa can be told to rasterise on the processor; without a render node, or so
+/// told, an OpenGL context could only be Mesa's software rasteriser.
+bool openGlMayBeAccelerated() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    auto setTo = [](const char* variable, std::initializer_list<const char*> values) {
+        const char* value = std::getenv(variable);
+        return value &&
+               std::any_of(values.begin(), values.end(), [&](const char* v) { return SDL_strcasecmp(value, v) == 0; });
+    };
+    if (setTo("LIBGL_ALWAYS_SOFTWARE", {"1", "true", "y", "yes"}) || setTo("GALLIUM_DRIVER", {"llvmpipe", "softpipe"}))
+        return false;
+    std::error_code noDirectory;
+    for (const auto& node : std::filesystem::directory_iterator("/dev/dri", noDirectory))
+        if (node.path().filename().string().starts_with("renderD"))
+            return true;
+    return false;
+#else
+    return true;
+#endif
 }
 
 /// Whether a renderer draws through OpenGL with no graphics processor behind it (Mesa's llvmpipe or
@@ -47,138 +74,97 @@ bool openGlOnTheProcessor(SDL_Renderer* renderer) {
     return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software"));
 }
 
+SDL_Renderer* softwareRenderer(SDL_Window* window) {
+    // Else SDL would itself open an OpenGL context to decide how to show the software frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 /// The best renderer for the window. Emulated OpenGL costs about four times the processor time and
-/// memory of SDL's own software renderer for these frames, so without a GPU the game uses the latter.
+/// memory of SDL's own software renderer for these frames, so without a GPU the game uses the
+/// latter, and where that is known beforehand it opens no OpenGL context at all: one on Mesa's
+/// rasteriser takes some 65 ms to make and leaves some 70 MiB behind when it is destroyed.
 /// An SDL_RENDER_DRIVER the user set is taken as it is.
 SDL_Renderer* createRenderer(SDL_Window* window) {
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+        return SDL_CreateRenderer(window, -1, 0);
+    if (!openGlMayBeAccelerated())
+        return softwareRenderer(window);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-    if (renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && openGlOnTheProcessor(renderer)) {
+    if (renderer && openGlOnTheProcessor(renderer)) {
         SDL_DestroyRenderer(renderer);
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        renderer = softwareRenderer(window);
     }
     return renderer;
 }
 
-/// The game as the window sees it: taps and the two lifecycle notifications, each only on a real change.
-class WindowSession {
-public:
-    WindowSession(Game& game, SDL_Window* window) : game_(game), window_(window) {}
+/// SDL's video drivers that show nothing. SDL falls back on one of them when no display answers,
+/// and would then play the game in a window no one sees.
+bool showsNothing(const char* videoDriver) {
+    for (const char* standIn : {"offscreen", "dummy", "evdev"})
+        if (SDL_strcasecmp(videoDriver, standIn) == 0)
+            return true;
+    return false;
+}
 
-    void handle(const SDL_Event& event) {
-        switch (event.type) {
-        case SDL_QUIT:
-            closed_ = true;
-            break;
-        case SDL_APP_WILLENTERBACKGROUND:
-            setActive(false);
-            break;
-        case SDL_APP_DIDENTERFOREGROUND:
-            setActive(true);
-            break;
-        case SDL_WINDOWEVENT:
-            handleWindow(event.window.event);
-            break;
-        // SDL's renderer has already mapped mouse points, and finger points (0..1), into the logical canvas.
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
-                game_.tapAt(event.button.x, event.button.y);
-            break;
-        case SDL_FINGERDOWN:
-            game_.tapAt(double(event.tfinger.x) * canvasWidth, double(event.tfinger.y) * canvasHeight);
-            break;
-        default:
-            break;
-        }
-    }
-
-    bool over() const { return closed_ || game_.exitRequested(); }
-    bool mustRedraw() const { return exposed_; }
-    void drawn() { exposed_ = false; }
-
-private:
-    // Each notification is checked against the window's state as it is now, so that a hide and show
-    // still waiting in the queue (or a focus lost and at once regained) changes nothing.
-    void handleWindow(Uint8 change) {
-        Uint32 flags = SDL_GetWindowFlags(window_);
-        bool visible = !(flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
-        bool focused = flags & SDL_WINDOW_INPUT_FOCUS;
-        switch (change) {
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            if (!focused)
-                setActive(false);
-            break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
-            if (!visible)
-                setActive(false);
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN:
-            if (visible && (focused || change != SDL_WINDOWEVENT_FOCUS_GAINED))
-                setActive(true);
-            exposed_ = true;
-            break;
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            exposed_ = true;
-            break;
-        default:
-            break;
-        }
-    }
-
-    void setActive(bool active) {
-        if (active == active_)
-            return;
-        active_ = active;
-        active ? game_.activate() : game_.deactivate();
-    }
-
-    Game& game_;
-    SDL_Window* window_;
-    bool active_ = true; // the game starts in the foreground
-    bool closed_ = false;
-    bool exposed_ = true;
-};
-
-struct SdlVideo {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* canvas = nullptr; // the frame at the canvas's own size, where the renderer cannot scale shapes
-    ~SdlVideo() {
-        if (canvas)
-            SDL_DestroyTexture(canvas);
-        if (renderer)
-            SDL_DestroyRenderer(renderer);
-        if (window)
-            SDL_DestroyWindow(window);
-        SDL_Quit();
-    }
-};
+void cannotOpenAWindow(std::ostream& errors, const std::string& why) {
+    errors << "zestwick: cannot open a window (" << why
+           << "); is a display available? The headless driver needs none: zestwick --headless --script FILE\n";
+}
 
 } // namespace
 
-int runWindow(Game& game) {
+std::unique_ptr<WindowVideo> WindowVideo::open(std::optional<WindowSize> size, std::ostream& errors) {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // The game takes no typed text, yet SDL opens an input method, for which Xlib (or xkbcommon)
+    // first parses the locale's compose table, 5,000 lines in a UTF-8 locale: a third of the window's
+    // start apart from painting the sky. A compose file that the user names is kept.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+#endif
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::cerr << "zestwick: cannot open a window (" << SDL_GetError()
-                  << "); is a display available? The headless driver needs none: zestwick --headless --script FILE\n";
-        return 1;
+        cannotOpenAWindow(errors, SDL_GetError());
+        return nullptr;
     }
-    SdlVideo video;
-    SDL_Point size = windowSize();
-    video.window = SDL_CreateWindow("Zestwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
-    if (video.window)
-        video.renderer = createRenderer(video.window);
-    if (!video.renderer) {
-        std::cerr << "zestwick: cannot open the game window: " << SDL_GetError() << '\n';
-        return 1;
+    auto video = std::make_unique<WindowVideo>(); // stops SDL's video again on every way out
+    // SDL_VIDEODRIVER, when set, is all that SDL tries: a stand-in driver then is the user's choice.
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && showsNothing(driver) && !(chosen && *chosen)) {
+        cannotOpenAWindow(errors, std::string("no display answered; SDL offers only its ") + driver +
+                                      " video driver, which shows nothing");
+        return nullptr;
     }
-    SDL_SetWindowMinimumSize(video.window, canvasWidth / 3, canvasHeight / 3);
-    SDL_RenderSetLogicalSize(video.renderer, canvasWidth, canvasHeight);
+    WindowSize opening = size.value_or(windowSize());
+    video->window =
+        SDL_CreateWindow("Zestwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opening.width, opening.height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (video->window)
+        video->renderer = createRenderer(video->window);
+    if (!video->renderer) {
+        errors << "zestwick: cannot open the game window: " << SDL_GetError() << '\n';
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(video->window, canvasWidth / 3, canvasHeight / 3);
+    SDL_RenderSetLogicalSize(video->renderer, canvasWidth, canvasHeight);
+    return video;
+}
+
+WindowVideo::~WindowVideo() {
+    if (canvas)
+        SDL_DestroyTexture(canvas);
+    if (renderer)
+        SDL_DestroyRenderer(renderer);
+    if (window)
+        SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+int runWindow(Game& game) {
+    std::unique_ptr<WindowVideo> opened = WindowVideo::open(std::nullopt, std::cerr);
+    if (!opened)
+        return 1;
+    WindowVideo& video = *opened;
     // The software renderer leaves seams between the rows of a scaled gradient, so it draws the frame
     // at the canvas's size and scales the finished frame once.
     SDL_RendererInfo info;

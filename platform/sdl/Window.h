@@ -1,5 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <ostream>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
 namespace zestwick {
 class Game;
 }
@@ -9,10 +17,34 @@ namespace zestwick::sdl {
 /// The game's display rate: one tick of the screen sequence and of every animation each 1/30 s.
 inline constexpr int ticksPerSecond = 30;
 
-/// Opens a resizable window that fits the screen, shows the 540 x 960 canvas letterboxed in it and
-/// plays the started game there on a fixed timestep: mouse presses and finger touches become taps
-/// at logical points, focus and minimising become deactivation and activation. Returns when the
-/// window is closed or the game asks to end: 0, or 1 when no window could be opened (said on stderr).
+/// A window size in window coordinates.
+struct WindowSize {
+    int width = 0, height = 0;
+};
+
+/// SDL's video with the game's window and renderer, set up as the game is played in them: the
+/// window resizable and still hidden, the renderer the best this machine has, the 540 x 960 canvas
+/// its logical size. Releasing it closes the window and stops SDL's video.
+struct WindowVideo {
+    /// Opens the window at `size`, or as a portrait window as tall as fits on the screen. With no
+    /// display it opens none: SDL's stand-in video drivers (offscreen, dummy) show nothing, so they
+    /// are taken only when SDL_VIDEODRIVER names them. On failure says why on `errors`, returns null.
+    static std::unique_ptr<WindowVideo> open(std::optional<WindowSize> size, std::ostream& errors);
+
+    WindowVideo() = default;
+    ~WindowVideo();
+    WindowVideo(const WindowVideo&) = delete;
+    WindowVideo& operator=(const WindowVideo&) = delete;
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* canvas = nullptr; // the frame at the canvas's own size, where the renderer cannot scale shapes
+};
+
+/// Opens the game's window, shows the canvas letterboxed in it and plays the started game there on a
+/// fixed timestep: mouse clicks and finger taps become taps at canvas points, focus and minimising
+/// become deactivation and activation. Returns when the window is closed or the game asks to end:
+/// 0, or 1 when no window could be opened (said on stderr).
 int runWindow(Game& game);
 
 } // namespace zestwick::sdl

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real window under Xvfb: click "Press to start", watch the intro and the loading screen play
-# into the main menu, then minimise and restore the window. Checked from the game's --trace file.
+# The real window under Xvfb: see it open as tall as fits, click "Press to start", watch the intro
+# and the loading screen play into the main menu, then minimise and restore the window. Checked from
+# the game's --trace file.
 # Usage: window_e2e.sh ZESTWICK_EXECUTABLE. Exit 77 (skipped) where Xvfb or xdotool is missing.
 set -uo pipefail
 exe=$1
@@ -71,6 +72,8 @@ wait_for 'e["event"] == "position" and e["held"] and e["position"] == 3' 1 ||
 window=$(xdotool search --sync --name '^Zestwick$' | head -n 1)
 [[ -n "$window" ]] || fail "no window named Zestwick"
 eval "$(xdotool getwindowgeometry --shell "$window")" # X Y WIDTH HEIGHT
+# A portrait window as tall as fits on the 720 x 1280 screen: 92 % of its height.
+[[ $HEIGHT -eq $((1280 * 92 / 100)) ]] || fail "the window opened at ${WIDTH} x ${HEIGHT}, not as tall as fits"
 # "Press to start" is centred at (270, 604) of the 540 x 960 canvas, which is letterboxed in the window.
 read -r clickX clickY < <(python3 -c "
 w, h = $WIDTH, $HEIGHT

@@ -1,0 +1,76 @@
+// The game's window where there is no display to show it: the game says so and stops at once,
+// rather than play on in a window that no one sees. Run as a player would start it.
+#ifdef ZESTWICK_HAS_WINDOW
+
+#include "TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+/// How a run of the game ended, and what it said.
+struct Outcome {
+    int status = -1;
+    std::string output;
+};
+
+/// The window started under `environment` (env's unsets, then its settings), ended by SIGTERM (which SDL takes as a
+/// quit) if it still runs after `seconds`: a game that opens no window must have ended long before.
+Outcome startTheWindow(const std::string& environment, int seconds) {
+    zestwick::test::TempDirectory data;
+    // The sanitizers would report the exit leaks of the system libraries that SDL loads.
+    std::string command = "env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR " + environment + " ASAN_OPTIONS=detect_leaks=0" +
+                          " timeout --preserve-status -s TERM " + std::to_string(seconds) + " " + ZESTWICK_EXECUTABLE +
+                          " --data-dir " + data.path.string() + " 2>&1";
+    Outcome outcome;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return outcome;
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe))
+        outcome.output.append(buffer, n);
+    int status = pclose(pipe);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+/// A display number that no X server answers on.
+std::string goneDisplay() {
+    for (int number = 500;; ++number)
+        if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)) &&
+            !std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock"))
+            return ":" + std::to_string(number);
+}
+
+} // namespace
+
+TEST(Window, WithNoDisplayTheGameSaysSoAndEnds) {
+    struct Case {
+        const char* name;
+        std::string environment;
+    };
+    const Case cases[] = {
+        {"no DISPLAY", "-u DISPLAY -u SDL_VIDEODRIVER"},
+        {"a DISPLAY that no server answers", "-u SDL_VIDEODRIVER DISPLAY=" + goneDisplay()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Outcome outcome = startTheWindow(c.environment, 10);
+        EXPECT_EQ(outcome.status, 1) << outcome.output;
+        EXPECT_NE(outcome.output.find("cannot open a window"), std::string::npos) << outcome.output;
+        EXPECT_NE(outcome.output.find("is a display available?"), std::string::npos) << outcome.output;
+    }
+}
+
+TEST(Window, PlaysInSdlsOffscreenDriverWhenTheUserChoosesIt) {
+    Outcome outcome = startTheWindow("-u DISPLAY SDL_VIDEODRIVER=offscreen", 3);
+    EXPECT_EQ(outcome.status, 0) << "the game should have played until it was told to quit\n" << outcome.output;
+    EXPECT_EQ(outcome.output.find("cannot open a window"), std::string::npos) << outcome.output;
+}
+
+#endif
