@@ -8,6 +8,7 @@
 #include "platform/Display.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Lifecycle.h"
+#include "platform/PlayedGame.h"
 #include "platform/Random.h"
 
 #include <string>
@@ -26,24 +27,23 @@ struct Platform {
 /// The whole game: its state object, its screen sequence with every position action registered,
 /// its display objects and the platform services it calls. The platform layer (window or headless
 /// driver) calls the entry points below; screens reach everything through the Game they are given.
-class Game {
+class Game final : public PlayedGame {
 public:
     explicit Game(Platform platform);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
     // Entry points for the platform layer.
-    void start();               ///< the start of the run: position 1 is entered
-    void tick();                ///< one display tick
+    void start(); ///< the start of the run: position 1 is entered
+    void tick() override;
     bool tap(std::string_view object); ///< a tap on a named object; false when it reached nothing
-    bool tapAt(double x, double y);    ///< a tap at a logical point
-    void deactivate();
-    void activate();
-    bool exitRequested() const { return lifecycle.exitRequested(); }
-
-    /// True while nothing can change on screen until a tap or a lifecycle notification: the sequence
-    /// holds, no animation runs and nothing moves. The platform layer may then sleep and draw nothing.
-    bool idle() const;
+    bool tapAt(double x, double y) override;
+    void deactivate() override;
+    void activate() override;
+    bool exitRequested() const override { return lifecycle.exitRequested(); }
+    /// The sequence holds, no animation runs and nothing moves.
+    bool idle() const override;
+    const Display& shownDisplay() const override { return display; }
 
     // The advertising service, skipped when its settings are malformed.
     void initialiseAdverts();

@@ -22,9 +22,6 @@ ROOM_RANKS = {
     "game": 5,
 }
 
-# The window is handed the game to run: it ticks it, taps it and tells it of the lifecycle.
-ALLOWED_UPWARD = {("platform/sdl/Window.cpp", "app/Game.h")}
-
 PROJECT_INCLUDE = re.compile(r'^\s*#\s*include\s+"(([a-z]+)/[^"]+)"')
 
 
@@ -45,8 +42,7 @@ def upward_includes(repository):
                         included, target = match.group(1), match.group(2)
                         if target == room or ROOM_RANKS[target] < ROOM_RANKS[room]:
                             continue
-                        if (path, included) not in ALLOWED_UPWARD:
-                            faults.append(f"{path}:{number}: {room}/ includes {included}, which is not below it")
+                        faults.append(f"{path}:{number}: {room}/ includes {included}, which is not below it")
     return faults
 
 

@@ -1,6 +1,6 @@
 #include "platform/sdl/Window.h"
 
-#include "app/Game.h"
+#include "platform/PlayedGame.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/OffscreenFrame.h"
 #include "platform/sdl/WindowSession.h"
@@ -160,7 +160,7 @@ WindowVideo::~WindowVideo() {
     SDL_Quit();
 }
 
-int runWindow(Game& game) {
+int runWindow(PlayedGame& game) {
     std::unique_ptr<WindowVideo> opened = WindowVideo::open(std::nullopt, std::cerr);
     if (!opened)
         return 1;
@@ -174,7 +174,7 @@ int runWindow(Game& game) {
 
     std::unique_ptr<FrameRenderer> frame;
     try {
-        frame = std::make_unique<FrameRenderer>(video.renderer, game.display);
+        frame = std::make_unique<FrameRenderer>(video.renderer, game.shownDisplay());
     } catch (const std::exception& e) {
         std::cerr << "zestwick: " << e.what() << '\n';
         return 1;
@@ -193,7 +193,7 @@ int runWindow(Game& game) {
     SDL_Event event;
     while (!session.over()) {
         Uint64 now = SDL_GetPerformanceCounter();
-        bool unchanged = everDrawn && game.display.revision() == drawnRevision && !session.mustRedraw();
+        bool unchanged = everDrawn && game.shownDisplay().revision() == drawnRevision && !session.mustRedraw();
         if (game.idle() && unchanged) {
             // Nothing can change before a tap or a lifecycle notification: sleep, draw nothing.
             if (SDL_WaitEventTimeout(&event, idleWakeMilliseconds)) {
@@ -220,7 +220,7 @@ int runWindow(Game& game) {
             nextTick = now + tickLength;
         if (session.over())
             break;
-        if (!everDrawn || game.display.revision() != drawnRevision || session.mustRedraw()) {
+        if (!everDrawn || game.shownDisplay().revision() != drawnRevision || session.mustRedraw()) {
             if (video.canvas)
                 SDL_SetRenderTarget(video.renderer, video.canvas);
             frame->draw();
@@ -231,7 +231,7 @@ int runWindow(Game& game) {
                 SDL_RenderCopy(video.renderer, video.canvas, nullptr, nullptr);
             }
             SDL_RenderPresent(video.renderer);
-            drawnRevision = game.display.revision();
+            drawnRevision = game.shownDisplay().revision();
             everDrawn = true;
             session.drawn();
         }

@@ -9,7 +9,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace zestwick {
-class Game;
+class PlayedGame;
 }
 
 namespace zestwick::sdl {
@@ -45,6 +45,6 @@ struct WindowVideo {
 /// fixed timestep: mouse clicks and finger taps become taps at canvas points, focus and minimising
 /// become deactivation and activation. Returns when the window is closed or the game asks to end:
 /// 0, or 1 when no window could be opened (said on stderr).
-int runWindow(Game& game);
+int runWindow(PlayedGame& game);
 
 } // namespace zestwick::sdl

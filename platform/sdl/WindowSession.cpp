@@ -1,6 +1,6 @@
 #include "platform/sdl/WindowSession.h"
 
-#include "app/Game.h"
+#include "platform/PlayedGame.h"
 #include "platform/sdl/Letterbox.h"
 
 #include <algorithm>
@@ -60,7 +60,7 @@ int SDLCALL keepWindowPoints(void*, SDL_Event* event) {
 
 } // namespace
 
-WindowSession::WindowSession(Game& game, SDL_Window* window) : game_(game), window_(window) {
+WindowSession::WindowSession(PlayedGame& game, SDL_Window* window) : game_(game), window_(window) {
     SDL_SetEventFilter(keepWindowPoints, nullptr);
 }
 
@@ -140,7 +140,7 @@ void WindowSession::setActive(bool active) {
 }
 
 std::string WindowSession::objectAt(const Point& canvas) const {
-    return std::string(game_.display.objectAt(canvas.x, canvas.y));
+    return std::string(game_.shownDisplay().objectAt(canvas.x, canvas.y));
 }
 
 std::optional<Point> WindowSession::canvasPoint(const SDL_TouchFingerEvent& pointer) const {

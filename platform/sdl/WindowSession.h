@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace zestwick {
-class Game;
+class PlayedGame;
 }
 
 namespace zestwick::sdl {
@@ -27,7 +27,7 @@ namespace zestwick::sdl {
 /// window point.
 class WindowSession {
 public:
-    WindowSession(Game& game, SDL_Window* window);
+    WindowSession(PlayedGame& game, SDL_Window* window);
     ~WindowSession();
     WindowSession(const WindowSession&) = delete;
     WindowSession& operator=(const WindowSession&) = delete;
@@ -54,7 +54,7 @@ private:
     std::optional<Point> canvasPoint(const SDL_TouchFingerEvent& pointer) const;
     std::string objectAt(const Point& canvas) const;
 
-    Game& game_;
+    PlayedGame& game_;
     SDL_Window* window_;
     std::vector<Press> presses_;
     bool active_ = true; // the game starts in the foreground
