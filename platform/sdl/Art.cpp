@@ -1,5 +1,7 @@
 #include "platform/sdl/Art.h"
 
+#include "platform/sdl/Backdrop.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,8 +15,6 @@ constexpr float pi = std::numbers::pi_v<float>;
 
 // One palette for the whole game: a deep violet night, warm ivory tiles, coral buttons, gold accents.
 namespace palette {
-constexpr Colour skyTop = rgb(0x1c1442);
-constexpr Colour skyBottom = rgb(0x40205f);
 constexpr Colour shadow = rgb(0x0a0618, 110);
 constexpr Colour tileFace = rgb(0xfff8e8);
 constexpr Colour tileFaceLow = rgb(0xf5dfb2);
@@ -72,53 +72,10 @@ float pressDepth(const DisplayObject& o) {
     return 1.0f - float(o.picture - 2) / float(pictures - 1);
 }
 
-Colour hue(float turn, float saturation, float value, Uint8 alpha) {
-    turn -= std::floor(turn);
-    float h = turn * 6;
-    int sector = int(h) % 6;
-    float f = h - std::floor(h);
-    float p = value * (1 - saturation), q = value * (1 - saturation * f), t = value * (1 - saturation * (1 - f));
-    float rgbOf[6][3] = {{value, t, p}, {q, value, p}, {p, value, t}, {p, q, value}, {t, p, value}, {value, p, q}};
-    return {Uint8(rgbOf[sector][0] * 255), Uint8(rgbOf[sector][1] * 255), Uint8(rgbOf[sector][2] * 255), alpha};
-}
-
 // Only the strip that shows below the object is drawn: blending a whole hidden shadow is costly.
 void dropShadow(const ArtContext& c, Box box, float radius, float depth = 4) {
     float h = std::min(box.h, 2 * radius + depth);
     c.canvas.fillRoundedRect({box.x, box.bottom() - h + depth, box.w, h}, radius, palette::shadow);
-}
-
-// The looping background: a night sky with rainbow bands drifting down it and twinkling stars. The
-// sky is one tall image, painted once, of which each picture shows a window a little further on.
-constexpr int skyPeriod = 1200; // pixels of the sky's repeating pattern
-
-void paintSky(std::uint32_t* pixels, int w, int h) {
-    for (int y = 0; y < h; ++y) {
-        float u = float(y % skyPeriod) / skyPeriod;
-        Colour base = mix(palette::skyTop, palette::skyBottom, 0.5f - 0.5f * std::cos(2 * pi * u));
-        for (int x = 0; x < w; ++x) {
-            Colour c = mix(base, hue(u + 0.1f * float(x) / float(w), 0.7f, 0.95f, 255), 0.2f);
-            pixels[y * w + x] = 0xff000000u | unsigned(c.r) << 16 | unsigned(c.g) << 8 | c.b;
-        }
-    }
-}
-
-void drawBackdrop(const ArtContext& c) {
-    const float phase = float(c.object.picture - 1) / float(std::max(c.object.spec->pictures, 1));
-    Box sky = c.box;
-    int w = int(sky.w), h = int(sky.h);
-    int scroll = int(std::lround((1 - phase) * skyPeriod)) % skyPeriod;
-    c.canvas.painted("sky", w, h + skyPeriod, paintSky, {0, scroll, w, h}, sky);
-    constexpr std::array<std::array<float, 3>, 14> stars{{{40, 60, 0.1f},   {130, 120, 0.5f}, {480, 70, 0.3f},
-                                                          {300, 30, 0.8f},  {510, 250, 0.6f}, {25, 430, 0.2f},
-                                                          {505, 470, 0.9f}, {60, 700, 0.4f},  {470, 640, 0.7f},
-                                                          {270, 950, 0.15f}, {150, 800, 0.55f}, {400, 820, 0.35f},
-                                                          {520, 900, 0.85f}, {20, 900, 0.65f}}};
-    for (const auto& [x, y, offset] : stars) {
-        float twinkle = 0.5f + 0.5f * std::sin(2 * pi * (phase * 2 + offset));
-        float size = 3 + 4 * twinkle;
-        c.canvas.fillStar(sky.x + x, sky.y + y, size, size * 0.3f, 4, 0, withAlpha(palette::white, 0.25f + 0.6f * twinkle));
-    }
 }
 
 void drawTile(const ArtContext& c) {
@@ -287,8 +244,7 @@ void drawMedal(const ArtContext& c) {
     for (float side : {-1.0f, 1.0f}) {
         SDL_FPoint inner{cx + side * radius * 0.1f, cy + radius * 0.2f}, outer{cx + side * radius * 0.75f, cy + radius * 0.2f};
         SDL_FPoint tip{cx + side * radius * 0.7f, cy + radius * 1.35f}, notch{cx + side * radius * 0.35f, cy + radius * 1.2f};
-        c.canvas.fillTriangle(inner, outer, tip, look.ribbon);
-        c.canvas.fillTriangle(inner, tip, notch, look.ribbon);
+        c.canvas.fillPolygon({inner, outer, tip, notch}, look.ribbon);
     }
     c.canvas.fillCircle(cx, cy + 2, radius, look.rim, look.rim);
     c.canvas.fillCircle(cx, cy, radius, look.metal, look.metalLow);
