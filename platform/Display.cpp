@@ -33,6 +33,11 @@ std::size_t Display::fieldIndex(const DisplayObject& object, std::string_view fi
     throw std::out_of_range("display object " + object.spec->name + " has no text field " + std::string(field));
 }
 
+void Display::changed(DisplayObject& object) {
+    ++object.changes;
+    ++revision_;
+}
+
 void Display::reset(DisplayObject& object) {
     const ObjectSpec& spec = *object.spec;
     object.texts.clear();
@@ -44,12 +49,13 @@ void Display::reset(DisplayObject& object) {
     object.alpha = spec.alpha;
     object.x = spec.layoutX();
     object.handlers.clear();
+    ++object.changes;
 }
 
 void Display::setText(std::string_view object, std::string_view field, std::string_view text) {
     DisplayObject& o = at(object);
     o.texts[fieldIndex(o, field)] = text;
-    ++revision_;
+    changed(o);
 }
 
 void Display::setText(std::string_view object, std::string_view field, int number) {
@@ -60,14 +66,14 @@ void Display::showPicture(std::string_view object, int picture) {
     DisplayObject& o = at(object);
     o.picture = std::clamp(picture, 1, o.spec->pictures);
     o.playing = false;
-    ++revision_;
+    changed(o);
 }
 
 void Display::playFrom(std::string_view object, int picture) {
     DisplayObject& o = at(object);
     o.picture = std::clamp(picture, 1, o.spec->pictures);
     o.playing = true;
-    ++revision_;
+    changed(o);
 }
 
 void Display::stop(std::string_view object) { at(object).playing = false; }
@@ -75,40 +81,49 @@ void Display::stop(std::string_view object) { at(object).playing = false; }
 void Display::play(std::string_view object) { at(object).playing = true; }
 
 void Display::show(std::string_view object) {
-    at(object).shown = true;
-    ++revision_;
+    DisplayObject& o = at(object);
+    o.shown = true;
+    changed(o);
 }
 
 void Display::hide(std::string_view object) {
-    at(object).shown = false;
-    ++revision_;
+    DisplayObject& o = at(object);
+    o.shown = false;
+    changed(o);
 }
 
 void Display::setTransparency(std::string_view object, int alpha) {
-    at(object).alpha = std::clamp(alpha, 0, 100);
-    ++revision_;
+    DisplayObject& o = at(object);
+    o.alpha = std::clamp(alpha, 0, 100);
+    changed(o);
 }
 
 void Display::setX(std::string_view object, double x) {
-    at(object).x = x;
-    ++revision_;
+    DisplayObject& o = at(object);
+    o.x = x;
+    changed(o);
 }
 
 void Display::shiftX(std::string_view object, double dx) {
-    at(object).x += dx;
-    ++revision_;
+    DisplayObject& o = at(object);
+    o.x += dx;
+    changed(o);
 }
 
 void Display::attach(std::string_view object, TapHandler handler) {
-    auto& handlers = at(object).handlers;
-    bool attached = std::any_of(handlers.begin(), handlers.end(),
+    DisplayObject& o = at(object);
+    bool attached = std::any_of(o.handlers.begin(), o.handlers.end(),
                                 [&](const TapHandler& h) { return h.name == handler.name; });
-    if (!attached)
-        handlers.push_back(std::move(handler));
+    if (!attached) {
+        o.handlers.push_back(std::move(handler));
+        changed(o);
+    }
 }
 
 void Display::detach(std::string_view object, std::string_view handlerName) {
-    std::erase_if(at(object).handlers, [&](const TapHandler& h) { return h.name == handlerName; });
+    DisplayObject& o = at(object);
+    if (std::erase_if(o.handlers, [&](const TapHandler& h) { return h.name == handlerName; }) > 0)
+        changed(o);
 }
 
 const std::string& Display::text(std::string_view object, std::string_view field) const {
@@ -139,11 +154,17 @@ bool Display::advanceAnimations() {
             object.picture = 1;
             object.playing = object.spec->atLast == AtLastPicture::Loop;
         }
+        ++object.changes;
         changed = true;
     }
     if (changed)
         ++revision_;
     return changed;
+}
+
+bool Display::animating() const {
+    return std::any_of(objects_.begin(), objects_.end(),
+                       [](const DisplayObject& o) { return o.playing && o.spec->pictures > 1; });
 }
 
 bool Display::visible(const DisplayObject& object) const {

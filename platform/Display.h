@@ -29,6 +29,9 @@ struct DisplayObject {
     double x = 0;
     std::vector<TapHandler> handlers; // in order of attachment
     int parent = -1;                  // index of the outer object, or -1
+    /// Bumped by every change of the object that can alter how it is drawn, handlers included
+    /// (a button without one looks inactive); a drawing kept from before is good while it stands.
+    unsigned long changes = 0;
 };
 
 /// The display model: every named object of every screen, placed on its stretch of the screen
@@ -84,12 +87,16 @@ public:
     const DisplayObject& object(std::string_view name) const { return objects_[indexOf(name)]; }
     /// Bumped by every change that can alter what is drawn.
     unsigned long revision() const { return revision_; }
+    /// True while some object runs its own animation, so that the next tick changes the frame.
+    bool animating() const;
 
 private:
     std::size_t indexOf(std::string_view name) const;
     DisplayObject& at(std::string_view name) { return objects_[indexOf(name)]; }
     std::size_t fieldIndex(const DisplayObject& object, std::string_view field) const;
     void reset(DisplayObject& object);
+    /// Counts a change of the object, for the object and for the display.
+    void changed(DisplayObject& object);
 
     std::vector<ObjectSpec> specs_;
     std::vector<DisplayObject> objects_;

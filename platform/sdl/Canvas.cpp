@@ -94,6 +94,13 @@ Colour mix(Colour a, Colour b, float t) {
     return {lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b), lerp(a.a, b.a)};
 }
 
+SDL_FRect logicalRect(SDL_Rect pixels, float pixelsPerPoint) {
+    // The renderer multiplies by its scale and drops the fraction; a quarter pixel more lands each
+    // edge on the pixel meant, whatever the float rounding.
+    auto at = [pixelsPerPoint](int v) { return (float(v) + 0.25f) / pixelsPerPoint; };
+    return {at(pixels.x), at(pixels.y), at(pixels.w), at(pixels.h)};
+}
+
 Colour withAlpha(Colour c, float alpha) {
     c.a = Uint8(std::lround(std::clamp(alpha, 0.0f, 1.0f) * c.a));
     return c;
@@ -136,11 +143,7 @@ void Canvas::prepareForScale() {
 void Canvas::copy(const Image& image, const SDL_Rect* source, SDL_Rect to, float alpha) {
     if (!image.texture || to.w <= 0 || to.h <= 0)
         return;
-    // The renderer multiplies by its scale and drops the fraction; a quarter pixel more lands each
-    // edge on the pixel meant, whatever the float rounding.
-    float scale = pixelsPerPoint();
-    SDL_FRect logical{(float(to.x) + 0.25f) / scale, (float(to.y) + 0.25f) / scale, (float(to.w) + 0.25f) / scale,
-                      (float(to.h) + 0.25f) / scale};
+    SDL_FRect logical = logicalRect(to, pixelsPerPoint());
     SDL_SetTextureAlphaMod(image.texture, Uint8(std::lround(255 * std::clamp(alpha, 0.0f, 1.0f))));
     SDL_RenderCopyF(renderer_, image.texture, source, &logical);
 }

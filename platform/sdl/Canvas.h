@@ -40,6 +40,9 @@ inline Box boxOf(const Rect& r) {
     return {float(r.x), float(r.y), float(r.w), float(r.h)};
 }
 
+/// The logical rectangle that a renderer of the given scale maps onto exactly the output pixels `pixels`.
+SDL_FRect logicalRect(SDL_Rect pixels, float pixelsPerPoint);
+
 /// Shapes and text in logical points on an SDL renderer whose scale maps them to output pixels.
 /// Every colour is multiplied by `opacity`. Each shape and text is an image painted once at the
 /// output scale, with smoothed edges, and copied pixel for pixel wherever it is drawn again.

@@ -3,9 +3,31 @@
 #include "platform/sdl/Art.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <numeric>
 
 namespace zestwick::sdl {
+
+namespace {
+
+bool operator==(const Motion& a, const Motion& b) {
+    return a.dx == b.dx && a.dy == b.dy && a.scale == b.scale && a.alpha == b.alpha && a.moving == b.moving;
+}
+
+bool operator==(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+bool atRest(const Motion& motion) { return motion.dx == 0 && motion.dy == 0 && motion.scale == 1; }
+
+/// 255 / a in 16.16 fixed point for every alpha, to take a layer's premultiplied colour back to straight.
+constexpr std::array<std::uint32_t, 256> unpremultiplying = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t a = 1; a < 256; ++a)
+        table[a] = (255u << 16) / a;
+    return table;
+}();
+
+} // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const Display& display)
     : renderer_(renderer), display_(display), canvas_(renderer, fonts_) {
@@ -16,23 +38,169 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const Display& display)
                      [&](std::size_t a, std::size_t b) { return objects[a].spec->layer < objects[b].spec->layer; });
 }
 
-void FrameRenderer::draw() {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+FrameRenderer::~FrameRenderer() { forgetLayers(); }
+
+void FrameRenderer::forgetLayers() {
+    for (Layer& layer : layers_)
+        if (layer.image)
+            SDL_DestroyTexture(layer.image);
+    layers_.clear();
+}
+
+bool FrameRenderer::planFrame() {
+    steps_.clear();
+    runs_.clear();
     const auto& objects = display_.objects();
+    bool inRun = false;
     for (std::size_t index : drawOrder_) {
         const DisplayObject& object = objects[index];
         if (!display_.visible(object))
             continue;
-        float opacity = 1;
-        for (const DisplayObject* o = &object; o; o = o->parent < 0 ? nullptr : &objects[o->parent])
-            opacity *= float(o->alpha) / 100.0f;
-        if (opacity <= 0)
+        Drawn drawn{.index = index, .rect = display_.absoluteRect(object), .motion = motionOf(display_, object)};
+        bool live = false;
+        for (const DisplayObject* o = &object; o; o = o->parent < 0 ? nullptr : &objects[o->parent]) {
+            drawn.opacity *= float(o->alpha) / 100.0f;
+            drawn.changes += o->changes;
+            live = live || (o->playing && o->spec->pictures > 1) || motionOf(display_, *o).moving;
+        }
+        drawn.opacity *= drawn.motion.alpha;
+        if (drawn.opacity <= 0)
             continue;
-        canvas_.opacity = opacity;
-        drawArt({canvas_, display_, object, boxOf(display_.absoluteRect(object))});
+        if (live) {
+            steps_.push_back({.live = drawn});
+            inRun = false;
+            continue;
+        }
+        if (!inRun) {
+            runs_.emplace_back();
+            steps_.push_back({.layer = int(runs_.size()) - 1});
+            inRun = true;
+        }
+        runs_.back().push_back(drawn);
+    }
+    if (steps_.empty())
+        return false;
+    const Drawn& first = steps_.front().layer < 0 ? steps_.front().live : runs_[steps_.front().layer].front();
+    const ObjectSpec& spec = *objects[first.index].spec;
+    return spec.art == Art::Backdrop && first.opacity >= 1 && atRest(first.motion) && first.rect.x <= 0 &&
+           first.rect.y <= 0 && first.rect.x + first.rect.w >= canvasWidth && first.rect.y + first.rect.h >= canvasHeight;
+}
+
+void FrameRenderer::draw() {
+    float scale = canvas_.pixelsPerPoint();
+    SDL_Point size{int(std::lround(canvasWidth * scale)), int(std::lround(canvasHeight * scale))};
+    if (size.x != layerSize_.x || size.y != layerSize_.y) {
+        forgetLayers();
+        layerSize_ = size;
+    }
+    // The opaque backdrop paints every pixel of the canvas: clearing under it would be wasted.
+    if (!planFrame()) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    while (layers_.size() > runs_.size()) {
+        if (layers_.back().image)
+            SDL_DestroyTexture(layers_.back().image);
+        layers_.pop_back();
+    }
+    layers_.resize(runs_.size());
+    for (const Step& step : steps_) {
+        if (step.layer < 0) {
+            drawObject(step.live);
+            continue;
+        }
+        Layer& layer = layers_[step.layer];
+        const std::vector<Drawn>& run = runs_[step.layer];
+        if (!layer.image || layer.objects != run) {
+            layer.objects = run;
+            paint(layer);
+        }
+        if (layer.image) {
+            copyLayer(layer);
+        } else {
+            // No image to keep the run in (a renderer without render targets): drawn afresh.
+            for (const Drawn& drawn : run)
+                drawObject(drawn);
+        }
     }
     canvas_.opacity = 1;
+}
+
+void FrameRenderer::drawObject(const Drawn& drawn) {
+    Box box = boxOf(drawn.rect).moved(drawn.motion.dx, drawn.motion.dy);
+    if (drawn.motion.scale != 1) {
+        float w = box.w * drawn.motion.scale, h = box.h * drawn.motion.scale;
+        box = {box.centreX() - w / 2, box.centreY() - h / 2, w, h};
+    }
+    canvas_.opacity = drawn.opacity;
+    drawArt({canvas_, display_, display_.objects()[drawn.index], box});
+}
+
+// Drawn over a transparent image, the run leaves each pixel's colour multiplied by its alpha; divided
+// back out, the image copies over whatever lies under it as the objects themselves would have drawn.
+void FrameRenderer::paint(Layer& layer) {
+    const int w = layerSize_.x, h = layerSize_.y;
+    if (!layer.image) {
+        layer.image = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!layer.image)
+            return;
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_SetRenderTarget(renderer_, layer.image);
+    SDL_RenderSetScale(renderer_, sx, sy);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    for (const Drawn& drawn : layer.objects)
+        drawObject(drawn);
+    readBack_.resize(std::size_t(w) * h);
+    bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, target);
+    if (target)
+        SDL_RenderSetScale(renderer_, sx, sy);
+    if (!read) {
+        SDL_DestroyTexture(layer.image);
+        layer.image = nullptr;
+        return;
+    }
+
+    int left = w, top = h, right = -1, bottom = -1;
+    bool opaque = true;
+    for (int y = 0; y < h; ++y) {
+        std::uint32_t* row = readBack_.data() + std::size_t(y) * w;
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t p = row[x];
+            std::uint32_t a = p >> 24;
+            if (a == 0) {
+                opaque = false;
+                continue;
+            }
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+            if (a == 255)
+                continue;
+            opaque = false;
+            std::uint32_t k = unpremultiplying[a];
+            auto channel = [k](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * k + 0x8000) >> 16); };
+            row[x] = a << 24 | channel(p >> 16 & 0xff) << 16 | channel(p >> 8 & 0xff) << 8 | channel(p & 0xff);
+        }
+    }
+    layer.filled = right < 0 ? SDL_Rect{} : SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+    SDL_UpdateTexture(layer.image, nullptr, readBack_.data(), w * 4);
+    SDL_SetTextureBlendMode(layer.image, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+void FrameRenderer::copyLayer(const Layer& layer) {
+    if (layer.filled.w <= 0)
+        return;
+    SDL_FRect to = logicalRect(layer.filled, canvas_.pixelsPerPoint());
+    SDL_RenderCopyF(renderer_, layer.image, &layer.filled, &to);
+}
+
+bool FrameRenderer::Drawn::operator==(const Drawn& other) const {
+    return index == other.index && changes == other.changes && rect == other.rect && opacity == other.opacity &&
+           motion == other.motion;
 }
 
 } // namespace zestwick::sdl

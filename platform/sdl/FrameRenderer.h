@@ -1,29 +1,78 @@
 #pragma once
 
 #include "platform/Display.h"
+#include "platform/Motion.h"
 #include "platform/sdl/Canvas.h"
 #include "platform/sdl/Fonts.h"
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace zestwick::sdl {
 
-/// Draws the display model onto an SDL renderer whose logical size is the 540 x 960 canvas:
-/// every object that the current position places and that is shown, lower layers first.
+/// Draws the display model onto an SDL renderer whose logical size is the 540 x 960 canvas, at the
+/// renderer's output scale: every object that the current position places and that is shown, lower
+/// layers first.
+///
+/// Only what changes is drawn anew. An object that runs its own animation or whose motion says it is
+/// moving is drawn live, every frame; each unbroken run of the other objects (in drawing order) is
+/// drawn once into a layer image and copied from then on, until one of its objects changes (see
+/// DisplayObject::changes), leaves or joins it, moves or fades. So the frame is always what drawing
+/// every object afresh would give, whatever was drawn before. An object's look may depend on its own
+/// state and its outer objects' only.
 class FrameRenderer {
 public:
-    FrameRenderer(SDL_Renderer* renderer, const Display& display);
+    static constexpr int canvasWidth = 540;
+    static constexpr int canvasHeight = 960;
 
+    FrameRenderer(SDL_Renderer* renderer, const Display& display);
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    /// Draws the frame over the whole canvas. It clears nothing where an opaque backdrop covers the canvas.
     void draw();
 
 private:
+    /// What an object was drawn from.
+    struct Drawn {
+        std::size_t index = 0;
+        unsigned long changes = 0; // of the object and its outer objects together
+        Rect rect;
+        float opacity = 1;
+        Motion motion;
+        bool operator==(const Drawn& other) const;
+    };
+    /// A run of still objects kept as one image with straight alpha, copied over what lies under it.
+    struct Layer {
+        std::vector<Drawn> objects;
+        SDL_Texture* image = nullptr;
+        SDL_Rect filled{}; // pixels: where the image has anything to show
+    };
+    /// One step of a frame: a live object, or the run of still objects of layers_[layer].
+    struct Step {
+        Drawn live;
+        int layer = -1;
+    };
+
+    bool planFrame(); ///< fills steps_ and the runs of layers_; true when the frame starts opaque
+    void drawObject(const Drawn& drawn);
+    void paint(Layer& layer);
+    void copyLayer(const Layer& layer);
+    void forgetLayers();
+
     SDL_Renderer* renderer_;
     const Display& display_;
     Fonts fonts_;
     Canvas canvas_;
     std::vector<std::size_t> drawOrder_; // by layer, then in table order
+    std::vector<Step> steps_;
+    std::vector<std::vector<Drawn>> runs_; // this frame's still runs, in step order
+    std::vector<Layer> layers_;
+    std::vector<std::uint32_t> readBack_;
+    SDL_Point layerSize_{};
 };
 
 } // namespace zestwick::sdl
