@@ -377,13 +377,25 @@ void Canvas::fillPolygon(const std::vector<SDL_FPoint>& corners, Colour colour) 
     });
 }
 
+// SDL copies between images of one pixel layout with stores that bypass the cache, a quarter of the
+// speed of a copy that converts; so an opaque image takes the other 32-bit layout from its target's.
+Uint32 Canvas::opaqueFormat() const {
+    Uint32 target = SDL_PIXELFORMAT_ARGB8888;
+    if (SDL_Texture* texture = SDL_GetRenderTarget(renderer_))
+        SDL_QueryTexture(texture, &target, nullptr, nullptr, nullptr);
+    else if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+        target = SDL_GetWindowPixelFormat(window);
+    return target == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
+}
+
 void Canvas::painted(const std::string& key, int w, int h, const Painter& paint, SDL_Rect source, Box destination) {
     prepareForScale();
-    auto [found, inserted] = paintedImages_.try_emplace(key);
+    Uint32 format = opaqueFormat();
+    auto [found, inserted] = paintedImages_.try_emplace(key + '\x1f' + std::to_string(format));
     if (inserted) {
         std::vector<std::uint32_t> pixels(std::size_t(w) * h);
         paint(pixels.data(), w, h);
-        found->second.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        found->second.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
         if (found->second.texture) {
             SDL_UpdateTexture(found->second.texture, nullptr, pixels.data(), w * 4);
             // Painted images are opaque: copying beats blending.

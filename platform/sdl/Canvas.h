@@ -105,6 +105,7 @@ private:
     /// Copies the part `source` of `image` onto the output pixels `to`.
     void copy(const Image& image, const SDL_Rect* source, SDL_Rect to, float alpha);
     void prepareForScale();
+    Uint32 opaqueFormat() const;
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;

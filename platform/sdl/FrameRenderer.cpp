@@ -1,6 +1,7 @@
 #include "platform/sdl/FrameRenderer.h"
 
 #include "platform/sdl/Art.h"
+#include "platform/sdl/Backdrop.h"
 
 #include <algorithm>
 #include <array>
@@ -124,6 +125,19 @@ void FrameRenderer::draw() {
         }
     }
     canvas_.opacity = 1;
+}
+
+int FrameRenderer::ticksPerFrame() {
+    planFrame();
+    if (layers_.size() != runs_.size())
+        return 1;
+    for (std::size_t k = 0; k < runs_.size(); ++k)
+        if (!layers_[k].image || layers_[k].objects != runs_[k])
+            return 1;
+    for (const Step& step : steps_)
+        if (step.layer < 0 && display_.objects()[step.live.index].spec->art != Art::Backdrop)
+            return 1;
+    return backdropTicksPerFrame;
 }
 
 void FrameRenderer::drawObject(const Drawn& drawn) {

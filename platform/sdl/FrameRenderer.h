@@ -35,6 +35,11 @@ public:
     /// Draws the frame over the whole canvas. It clears nothing where an opaque backdrop covers the canvas.
     void draw();
 
+    /// How many ticks may pass before the next frame: 1 while anything but the backdrop has changed since
+    /// the last frame or moves, else the backdrop's own pace. Whenever a frame is drawn, it shows the
+    /// display as it stands, so skipping frames changes no frame.
+    int ticksPerFrame();
+
 private:
     /// What an object was drawn from.
     struct Drawn {
