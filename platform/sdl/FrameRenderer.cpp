@@ -81,10 +81,13 @@ bool FrameRenderer::planFrame() {
     }
     if (steps_.empty())
         return false;
-    const Drawn& first = steps_.front().layer < 0 ? steps_.front().live : runs_[steps_.front().layer].front();
-    const ObjectSpec& spec = *objects[first.index].spec;
-    return spec.art == Art::Backdrop && first.opacity >= 1 && atRest(first.motion) && first.rect.x <= 0 &&
-           first.rect.y <= 0 && first.rect.x + first.rect.w >= canvasWidth && first.rect.y + first.rect.h >= canvasHeight;
+    return coversCanvas(steps_.front().layer < 0 ? steps_.front().live : runs_[steps_.front().layer].front());
+}
+
+bool FrameRenderer::coversCanvas(const Drawn& drawn) const {
+    const Rect& r = drawn.rect;
+    return display_.objects()[drawn.index].spec->art == Art::Backdrop && drawn.opacity >= 1 && atRest(drawn.motion) &&
+           r.x <= 0 && r.y <= 0 && r.x + r.w >= canvasWidth && r.y + r.h >= canvasHeight;
 }
 
 void FrameRenderer::draw() {
@@ -179,6 +182,10 @@ void FrameRenderer::paint(Layer& layer) {
         return;
     }
 
+    // SDL sums alpha a little short (an opaque pixel blended over comes out at 253 or 254): what is that
+    // near is taken as opaque, so that nothing of the frame before shows through. Over an opaque
+    // backdrop every pixel is.
+    const std::uint32_t opaqueFrom = coversCanvas(layer.objects.front()) ? 0 : 252;
     int left = w, top = h, right = -1, bottom = -1;
     bool opaque = true;
     for (int y = 0; y < h; ++y) {
@@ -186,18 +193,19 @@ void FrameRenderer::paint(Layer& layer) {
         for (int x = 0; x < w; ++x) {
             std::uint32_t p = row[x];
             std::uint32_t a = p >> 24;
-            if (a == 0) {
+            if (a >= opaqueFrom) {
+                row[x] = p | 0xff000000u;
+            } else if (a == 0) {
                 opaque = false;
                 continue;
+            } else {
+                opaque = false;
+                std::uint32_t k = unpremultiplying[a];
+                auto channel = [k](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * k + 0x8000) >> 16); };
+                row[x] = a << 24 | channel(p >> 16 & 0xff) << 16 | channel(p >> 8 & 0xff) << 8 | channel(p & 0xff);
             }
             left = std::min(left, x), right = std::max(right, x);
             top = std::min(top, y), bottom = std::max(bottom, y);
-            if (a == 255)
-                continue;
-            opaque = false;
-            std::uint32_t k = unpremultiplying[a];
-            auto channel = [k](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * k + 0x8000) >> 16); };
-            row[x] = a << 24 | channel(p >> 16 & 0xff) << 16 | channel(p >> 8 & 0xff) << 8 | channel(p & 0xff);
         }
     }
     layer.filled = right < 0 ? SDL_Rect{} : SDL_Rect{left, top, right - left + 1, bottom - top + 1};

@@ -62,7 +62,8 @@ private:
         int layer = -1;
     };
 
-    bool planFrame(); ///< fills steps_ and the runs of layers_; true when the frame starts opaque
+    bool planFrame(); ///< fills steps_ and runs_; true when the frame starts with an opaque cover of the canvas
+    bool coversCanvas(const Drawn& drawn) const;
     void drawObject(const Drawn& drawn);
     void paint(Layer& layer);
     void copyLayer(const Layer& layer);
