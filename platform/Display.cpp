@@ -162,11 +162,6 @@ bool Display::advanceAnimations() {
     return changed;
 }
 
-bool Display::animating() const {
-    return std::any_of(objects_.begin(), objects_.end(),
-                       [](const DisplayObject& o) { return o.playing && o.spec->pictures > 1; });
-}
-
 bool Display::visible(const DisplayObject& object) const {
     if (!placed(object))
         return false;

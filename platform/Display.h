@@ -87,8 +87,6 @@ public:
     const DisplayObject& object(std::string_view name) const { return objects_[indexOf(name)]; }
     /// Bumped by every change that can alter what is drawn.
     unsigned long revision() const { return revision_; }
-    /// True while some object runs its own animation, so that the next tick changes the frame.
-    bool animating() const;
 
 private:
     std::size_t indexOf(std::string_view name) const;
