@@ -227,6 +227,8 @@ TEST(Rendering, AFrameFromKeptLayersIsTheFrameDrawnAfresh) {
     const Case cases[] = {
         {"a tile's letter", 221, nothing, [](Display& d) { d.setText("tile3", "texx", "Q"); }},
         {"a medal's picture", 252, nothing, [](Display& d) { d.showPicture("amedalsx4", 9); }},
+        {"a medal's level lost", 252, [](Display& d) { d.showPicture("amedalsx4", 11); },
+         [](Display& d) { d.showPicture("amedalsx4", 1); }},
         {"a panel shown", 219, nothing, [](Display& d) { d.show("helpscreen1"); }},
         {"a highlight faded in", 219, nothing, [](Display& d) { d.setTransparency("ChooseVertical3", 100); }},
         {"a bar moved", 236, nothing, [](Display& d) { d.setX("meterit", -300); }},
@@ -239,6 +241,12 @@ TEST(Rendering, AFrameFromKeptLayersIsTheFrameDrawnAfresh) {
         {"the backdrop stops", 252, nothing, [](Display& d) { d.stop("backgroundrainbow"); }},
         {"another screen", 221, nothing, [](Display& d) { d.enterPosition(221, 258); }},
         {"a tile's letter in a larger window", 221, nothing, [](Display& d) { d.setText("tile5", "texx", "W"); }, 1.5f},
+        {"a count-up step in a larger window", 236, nothing,
+         [](Display& d) {
+             d.setText("score1x", "texx", 1234);
+             d.shiftX("meterit", 40);
+         },
+         1.5f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

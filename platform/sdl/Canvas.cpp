@@ -36,7 +36,8 @@ struct Point {
 float roundedRectDistance(float px, float py, float x0, float y0, float x1, float y1, float r) {
     float hw = (x1 - x0) / 2, hh = (y1 - y0) / 2;
     float qx = std::abs(px - (x0 + hw)) - hw + r, qy = std::abs(py - (y0 + hh)) - hh + r;
-    return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
+    float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
 /// Signed distance in pixels from p to a closed polygon (any winding, even-odd inside).
@@ -54,6 +55,17 @@ float polygonDistance(const std::vector<Point>& v, Point p) {
             sign = -sign;
     }
     return sign * std::sqrt(d);
+}
+
+/// A colour while a shape is painted: r, g, b, a from 0 to 255, unrounded.
+using Paint = std::array<float, 4>;
+
+Paint paintOf(Colour c) { return {float(c.r), float(c.g), float(c.b), float(c.a)}; }
+
+/// `a` moved toward `b` by t (0..1).
+Paint shade(const Paint& a, const Paint& b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    return {a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t, a[2] + (b[2] - a[2]) * t, a[3] + (b[3] - a[3]) * t};
 }
 
 /// How much of a pixel a shape covers, from the signed distance of its centre: a one-pixel ramp
@@ -79,11 +91,11 @@ struct ShapePixels {
                 float part = cover(px, py);
                 if (part <= 0)
                     continue;
-                Colour c = colourAt(px, py);
-                float a = float(c.a) / 255 * part;
+                Paint c = colourAt(px, py);
+                float a = c[3] / 255 * part;
                 auto& dst = colour[std::size_t(y) * w + x];
-                dst = {float(c.r) / 255 * a + dst[0] * (1 - a), float(c.g) / 255 * a + dst[1] * (1 - a),
-                       float(c.b) / 255 * a + dst[2] * (1 - a), a + dst[3] * (1 - a)};
+                dst = {c[0] / 255 * a + dst[0] * (1 - a), c[1] / 255 * a + dst[1] * (1 - a),
+                       c[2] / 255 * a + dst[2] * (1 - a), a + dst[3] * (1 - a)};
             }
     }
 };
@@ -117,7 +129,7 @@ void Canvas::forgetImages() {
         SDL_DestroyTexture(image.texture);
     textCache_.clear();
     for (auto& [key, shape] : shapes_)
-        SDL_DestroyTexture(shape.image.texture);
+        SDL_DestroyTexture(shape.texture);
     shapes_.clear();
     shapePixels_ = 0;
     for (auto& [key, image] : paintedImages_)
@@ -143,6 +155,11 @@ void Canvas::prepareForScale() {
 void Canvas::copy(const Image& image, const SDL_Rect* source, SDL_Rect to, float alpha) {
     if (!image.texture || to.w <= 0 || to.h <= 0)
         return;
+    SDL_Rect covered = to;
+    if (!artClip_ || SDL_IntersectRect(&to, &*artClip_, &covered))
+        SDL_UnionRect(&bounds_, &covered, &bounds_);
+    if (measuring)
+        return;
     SDL_FRect logical = logicalRect(to, pixelsPerPoint());
     SDL_SetTextureAlphaMod(image.texture, Uint8(std::lround(255 * std::clamp(alpha, 0.0f, 1.0f))));
     SDL_RenderCopyF(renderer_, image.texture, source, &logical);
@@ -154,14 +171,13 @@ void Canvas::shape(const std::string& key, SDL_Point anchor, const ShapePainter&
     if (found == shapes_.end()) {
         if (shapePixels_ > shapePixelLimit) {
             for (auto& [unused, old] : shapes_)
-                SDL_DestroyTexture(old.image.texture);
+                SDL_DestroyTexture(old.texture);
             shapes_.clear();
             shapePixels_ = 0;
         }
-        ShapeImage made;
+        Image made;
         ShapePixels pixels(0, 0);
         paint(pixels);
-        made.origin = {0, 0};
         if (pixels.w > 0 && pixels.h > 0) {
             std::vector<std::uint32_t> argb(pixels.colour.size());
             bool opaque = true;
@@ -172,20 +188,20 @@ void Canvas::shape(const std::string& key, SDL_Point anchor, const ShapePainter&
                 auto channel = [&](float v) { return a ? unsigned(std::lround(std::clamp(v / c[3], 0.0f, 1.0f) * 255)) : 0u; };
                 argb[i] = a << 24 | channel(c[0]) << 16 | channel(c[1]) << 8 | channel(c[2]);
             }
-            made.image.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                                   pixels.w, pixels.h);
-            if (made.image.texture) {
-                SDL_UpdateTexture(made.image.texture, nullptr, argb.data(), pixels.w * 4);
+            made.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.w,
+                                             pixels.h);
+            if (made.texture) {
+                SDL_UpdateTexture(made.texture, nullptr, argb.data(), pixels.w * 4);
                 // An opaque image is copied: the software renderer's blending costs many times more.
-                SDL_SetTextureBlendMode(made.image.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetTextureBlendMode(made.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             }
-            made.image.w = pixels.w;
-            made.image.h = pixels.h;
+            made.w = pixels.w;
+            made.h = pixels.h;
             shapePixels_ += argb.size();
         }
         found = shapes_.emplace(key, made).first;
     }
-    const Image& image = found->second.image;
+    const Image& image = found->second;
     copy(image, nullptr, {anchor.x, anchor.y, image.w, image.h}, opacity);
 }
 
@@ -253,8 +269,9 @@ void Canvas::framedRoundedRect(Box box, float radius, float width, Colour border
     appendColour(key, bottom);
     shape(key, p.anchor, [&](ShapePixels& image) {
         image = ShapePixels(p.w, p.h);
+        const Paint from = paintOf(top), to = paintOf(bottom), edge = paintOf(border);
         auto gradient = [&](float y0, float y1) {
-            return [&, y0, y1](float, float y) { return mix(top, bottom, (y - y0) / (y1 - y0)); };
+            return [&, y0, y1](float, float y) { return shade(from, to, (y - y0) / (y1 - y0)); };
         };
         if (!framed) {
             image.lay([&](float x, float y) { return coverage(roundedRectDistance(x, y, p.x0, p.y0, p.x1, p.y1, r)); },
@@ -262,7 +279,7 @@ void Canvas::framedRoundedRect(Box box, float radius, float width, Colour border
             return;
         }
         image.lay([&](float x, float y) { return coverage(roundedRectDistance(x, y, p.x0, p.y0, p.x1, p.y1, r)); },
-                  [&](float, float) { return border; });
+                  [&](float, float) { return edge; });
         image.lay([&](float x, float y) { return coverage(roundedRectDistance(x, y, ix0, iy0, ix1, iy1, ir)); },
                   gradient(iy0, iy1));
     });
@@ -283,7 +300,8 @@ void Canvas::fillQuad(Box box, Colour topLeft, Colour topRight, Colour bottomLef
         image.lay([&](float x, float y) { return coverage(roundedRectDistance(x, y, p.x0, p.y0, p.x1, p.y1, 0)); },
                   [&](float x, float y) {
                       float u = (x - p.x0) / (p.x1 - p.x0), v = (y - p.y0) / (p.y1 - p.y0);
-                      return mix(mix(topLeft, topRight, u), mix(bottomLeft, bottomRight, u), v);
+                      return shade(shade(paintOf(topLeft), paintOf(topRight), u),
+                                   shade(paintOf(bottomLeft), paintOf(bottomRight), u), v);
                   });
     });
 }
@@ -302,8 +320,12 @@ void Canvas::fillCircle(float cx, float cy, float radius, Colour top, Colour bot
     appendColour(key, bottom);
     shape(key, p.anchor, [&](ShapePixels& image) {
         image = ShapePixels(p.w, p.h);
-        image.lay([&](float x, float y) { return coverage(std::hypot(x - centreX, y - centreY) - pr); },
-                  [&](float, float y) { return mix(top, bottom, (y - (centreY - pr)) / (2 * pr)); });
+        const Paint from = paintOf(top), to = paintOf(bottom);
+        image.lay(
+            [&](float x, float y) {
+                return coverage(std::sqrt((x - centreX) * (x - centreX) + (y - centreY) * (y - centreY)) - pr);
+            },
+            [&](float, float y) { return shade(from, to, (y - (centreY - pr)) / (2 * pr)); });
     });
 }
 
@@ -355,8 +377,9 @@ void Canvas::fillStar(float cx, float cy, float outer, float inner, int points, 
     Polygon star = polygonOf(corners, colour);
     shape(star.key, star.anchor, [&](ShapePixels& image) {
         image = ShapePixels(star.w, star.h);
+        const Paint ink = paintOf(colour);
         image.lay([&](float x, float y) { return coverage(polygonDistance(star.points, {x, y})); },
-                  [&](float, float) { return colour; });
+                  [&](float, float) { return ink; });
     });
 }
 
@@ -372,8 +395,9 @@ void Canvas::fillPolygon(const std::vector<SDL_FPoint>& corners, Colour colour) 
     Polygon polygon = polygonOf(pixels, colour);
     shape(polygon.key, polygon.anchor, [&](ShapePixels& image) {
         image = ShapePixels(polygon.w, polygon.h);
+        const Paint ink = paintOf(colour);
         image.lay([&](float x, float y) { return coverage(polygonDistance(polygon.points, {x, y})); },
-                  [&](float, float) { return colour; });
+                  [&](float, float) { return ink; });
     });
 }
 
@@ -410,12 +434,52 @@ void Canvas::painted(const std::string& key, int w, int h, const Painter& paint,
     copy(found->second, &source, to, 1);
 }
 
-void Canvas::clip(Box box) {
-    SDL_Rect rect{int(std::floor(box.x)), int(std::floor(box.y)), int(std::ceil(box.w)), int(std::ceil(box.h))};
-    SDL_RenderSetClipRect(renderer_, &rect);
+template <class Draw>
+void Canvas::inPixels(Draw draw) {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_RenderSetScale(renderer_, 1, 1);
+    draw();
+    SDL_RenderSetScale(renderer_, sx, sy);
 }
 
-void Canvas::unclip() { SDL_RenderSetClipRect(renderer_, nullptr); }
+void Canvas::applyClip() {
+    std::optional<SDL_Rect> clip = artClip_ ? artClip_ : limit_;
+    if (artClip_ && limit_ && !SDL_IntersectRect(&*artClip_, &*limit_, &*clip))
+        clip = SDL_Rect{limit_->x, limit_->y, 0, 0};
+    // SDL takes an empty clip as none at all; a one pixel clip off the target's edge draws nothing.
+    if (clip && (clip->w <= 0 || clip->h <= 0))
+        clip = SDL_Rect{-2, -2, 1, 1};
+    inPixels([&] { SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr); });
+}
+
+void Canvas::clip(Box box) {
+    float s = pixelsPerPoint();
+    int x0 = int(std::floor(box.x * s)), y0 = int(std::floor(box.y * s));
+    artClip_ = SDL_Rect{x0, y0, int(std::ceil(box.right() * s)) - x0, int(std::ceil(box.bottom() * s)) - y0};
+    applyClip();
+}
+
+void Canvas::unclip() {
+    artClip_.reset();
+    applyClip();
+}
+
+void Canvas::limitTo(const SDL_Rect* pixels) {
+    limit_ = pixels ? std::optional<SDL_Rect>(*pixels) : std::nullopt;
+    applyClip();
+}
+
+void Canvas::clearPixels(SDL_Rect pixels) {
+    inPixels([&] {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderFillRect(renderer_, &pixels);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    });
+}
+
+void Canvas::gatherBounds() { bounds_ = {}; }
 
 const Canvas::Image& Canvas::textImage(const std::string& text, int pixels, bool bold, int wrapPixels, Align align,
                                        Colour colour) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -80,8 +81,22 @@ public:
     /// copied pixel for pixel where `destination` covers as many output pixels as `source` holds.
     void painted(const std::string& key, int w, int h, const Painter& paint, SDL_Rect source, Box destination);
 
+    /// Draws only inside `box` until unclip(), and never outside the limit (see limitTo).
     void clip(Box box);
     void unclip();
+
+    // For the frame renderer's kept layers, in output pixels.
+
+    /// Keeps every drawing inside `pixels` until limitTo(nullptr); clips of the art fall inside it.
+    void limitTo(const SDL_Rect* pixels);
+    /// Makes the pixels transparent black, blending nothing.
+    void clearPixels(SDL_Rect pixels);
+    /// Starts gathering the output pixels that drawings cover (within the art's clip, whatever the limit).
+    void gatherBounds();
+    /// The bounds gathered since gatherBounds(); empty when nothing was drawn.
+    SDL_Rect gatheredBounds() const { return bounds_; }
+    /// While true, drawings only gather their bounds and change no pixel.
+    bool measuring = false;
 
     /// Output pixels per logical point: 1 on the 540 x 960 canvas, more in a larger window.
     float pixelsPerPoint() const;
@@ -93,27 +108,29 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0; // pixels
     };
-    struct ShapeImage {
-        Image image;
-        SDL_Point origin{}; // where the image's top left pixel goes, relative to the shape's anchor pixel
-    };
     const Image& textImage(const std::string& text, int pixels, bool bold, int wrapPixels, Align align,
                            Colour colour);
-    /// The shape under `key`, painted by `paint` on its first use; drawn with its top left at `anchor` + origin.
+    /// The shape under `key`, painted by `paint` on its first use; drawn with its top left at `anchor`.
     using ShapePainter = std::function<void(ShapePixels&)>;
     void shape(const std::string& key, SDL_Point anchor, const ShapePainter& paint);
     /// Copies the part `source` of `image` onto the output pixels `to`.
     void copy(const Image& image, const SDL_Rect* source, SDL_Rect to, float alpha);
     void prepareForScale();
     Uint32 opaqueFormat() const;
+    /// Runs `draw` with the renderer's scale at 1, so that it speaks in output pixels.
+    template <class Draw>
+    void inPixels(Draw draw);
+    void applyClip();
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;
     std::unordered_map<std::string, Image> textCache_;
-    std::unordered_map<std::string, ShapeImage> shapes_;
+    std::unordered_map<std::string, Image> shapes_;
     std::unordered_map<std::string, Image> paintedImages_;
     std::size_t shapePixels_ = 0;
     float preparedScale_ = 0;
+    std::optional<SDL_Rect> limit_, artClip_; // output pixels
+    SDL_Rect bounds_{};
 };
 
 } // namespace zestwick::sdl

@@ -115,10 +115,8 @@ void FrameRenderer::draw() {
         }
         Layer& layer = layers_[step.layer];
         const std::vector<Drawn>& run = runs_[step.layer];
-        if (!layer.image || layer.objects != run) {
-            layer.objects = run;
-            paint(layer);
-        }
+        if (!layer.image || layer.objects != run)
+            paint(layer, run);
         if (layer.image) {
             copyLayer(layer);
         } else {
@@ -153,44 +151,98 @@ void FrameRenderer::drawObject(const Drawn& drawn) {
     drawArt({canvas_, display_, display_.objects()[drawn.index], box});
 }
 
-// Drawn over a transparent image, the run leaves each pixel's colour multiplied by its alpha; divided
-// back out, the image copies over whatever lies under it as the objects themselves would have drawn.
-void FrameRenderer::paint(Layer& layer) {
-    const int w = layerSize_.x, h = layerSize_.y;
-    if (!layer.image) {
-        layer.image = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!layer.image)
-            return;
+void FrameRenderer::paint(Layer& layer, const std::vector<Drawn>& run) {
+    const SDL_Rect whole{0, 0, layerSize_.x, layerSize_.y};
+    bool sameObjects = layer.image && layer.objects.size() == run.size() &&
+                       std::equal(run.begin(), run.end(), layer.objects.begin(),
+                                  [](const Drawn& a, const Drawn& b) { return a.index == b.index; });
+    if (!sameObjects) {
+        if (!layer.image) {
+            layer.image = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, whole.w, whole.h);
+            if (!layer.image)
+                return;
+        }
+        layer.objects = run;
+        layer.bounds.assign(run.size(), whole);
+        layer.filled = {};
+        paintAreas(layer, {whole});
+        return;
     }
+    // The same objects, some changed: what each covered before and covers now is drawn again.
+    std::vector<SDL_Rect> areas;
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        if (layer.objects[i] == run[i])
+            continue;
+        SDL_Rect area = layer.bounds[i];
+        canvas_.measuring = true;
+        canvas_.gatherBounds();
+        drawObject(run[i]);
+        canvas_.measuring = false;
+        layer.bounds[i] = canvas_.gatheredBounds();
+        SDL_UnionRect(&area, &layer.bounds[i], &area);
+        if (!SDL_IntersectRect(&area, &whole, &area))
+            continue;
+        // Areas that overlap are drawn as one.
+        for (auto other = areas.begin(); other != areas.end();) {
+            if (SDL_HasIntersection(&*other, &area)) {
+                SDL_UnionRect(&area, &*other, &area);
+                areas.erase(other);
+                other = areas.begin();
+            } else {
+                ++other;
+            }
+        }
+        areas.push_back(area);
+    }
+    layer.objects = run;
+    if (!areas.empty())
+        paintAreas(layer, areas);
+}
+
+// Drawn over transparent pixels, the objects leave each pixel's colour multiplied by its alpha; divided
+// back out, the image copies over whatever lies under it as the objects themselves would have drawn.
+void FrameRenderer::paintAreas(Layer& layer, const std::vector<SDL_Rect>& areas) {
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
     SDL_SetRenderTarget(renderer_, layer.image);
     SDL_RenderSetScale(renderer_, sx, sy);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    for (const Drawn& drawn : layer.objects)
-        drawObject(drawn);
-    readBack_.resize(std::size_t(w) * h);
-    bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), w * 4) == 0;
+    bool read = true;
+    for (const SDL_Rect& area : areas)
+        read = read && paintArea(layer, area);
     SDL_SetRenderTarget(renderer_, target);
     if (target)
         SDL_RenderSetScale(renderer_, sx, sy);
     if (!read) {
         SDL_DestroyTexture(layer.image);
         layer.image = nullptr;
-        return;
     }
+}
+
+bool FrameRenderer::paintArea(Layer& layer, SDL_Rect area) {
+    canvas_.limitTo(&area);
+    canvas_.clearPixels(area);
+    for (std::size_t i = 0; i < layer.objects.size(); ++i) {
+        if (!SDL_HasIntersection(&layer.bounds[i], &area))
+            continue;
+        canvas_.gatherBounds();
+        drawObject(layer.objects[i]);
+        layer.bounds[i] = canvas_.gatheredBounds();
+    }
+    canvas_.limitTo(nullptr);
+    readBack_.resize(std::size_t(area.w) * area.h);
+    if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), area.w * 4) != 0)
+        return false;
 
     // SDL sums alpha a little short (an opaque pixel blended over comes out at 253 or 254): what is that
     // near is taken as opaque, so that nothing of the frame before shows through. Over an opaque
     // backdrop every pixel is.
     const std::uint32_t opaqueFrom = coversCanvas(layer.objects.front()) ? 0 : 252;
-    int left = w, top = h, right = -1, bottom = -1;
+    int left = area.w, top = area.h, right = -1, bottom = -1;
     bool opaque = true;
-    for (int y = 0; y < h; ++y) {
-        std::uint32_t* row = readBack_.data() + std::size_t(y) * w;
-        for (int x = 0; x < w; ++x) {
+    for (int y = 0; y < area.h; ++y) {
+        std::uint32_t* row = readBack_.data() + std::size_t(y) * area.w;
+        for (int x = 0; x < area.w; ++x) {
             std::uint32_t p = row[x];
             std::uint32_t a = p >> 24;
             if (a >= opaqueFrom) {
@@ -208,9 +260,15 @@ void FrameRenderer::paint(Layer& layer) {
             top = std::min(top, y), bottom = std::max(bottom, y);
         }
     }
-    layer.filled = right < 0 ? SDL_Rect{} : SDL_Rect{left, top, right - left + 1, bottom - top + 1};
-    SDL_UpdateTexture(layer.image, nullptr, readBack_.data(), w * 4);
-    SDL_SetTextureBlendMode(layer.image, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (right >= 0) {
+        SDL_Rect shown{area.x + left, area.y + top, right - left + 1, bottom - top + 1};
+        SDL_UnionRect(&layer.filled, &shown, &layer.filled);
+    }
+    SDL_UpdateTexture(layer.image, &area, readBack_.data(), area.w * 4);
+    bool whole = area.x == 0 && area.y == 0 && area.w == layerSize_.x && area.h == layerSize_.y;
+    if (whole || !opaque)
+        SDL_SetTextureBlendMode(layer.image, whole && opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 void FrameRenderer::copyLayer(const Layer& layer) {

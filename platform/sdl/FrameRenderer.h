@@ -19,9 +19,10 @@ namespace zestwick::sdl {
 /// Only what changes is drawn anew. An object that runs its own animation or whose motion says it is
 /// moving is drawn live, every frame; each unbroken run of the other objects (in drawing order) is
 /// drawn once into a layer image and copied from then on, until one of its objects changes (see
-/// DisplayObject::changes), leaves or joins it, moves or fades. So the frame is always what drawing
-/// every object afresh would give, whatever was drawn before. An object's look may depend on its own
-/// state and its outer objects' only.
+/// DisplayObject::changes), leaves or joins it, moves or fades; then only the pixels that the changed
+/// objects cover, before and after, are drawn again. So the frame is always what drawing every object
+/// afresh would give, whatever was drawn before. An object's look may depend on its own state and its
+/// outer objects' only.
 class FrameRenderer {
 public:
     static constexpr int canvasWidth = 540;
@@ -53,8 +54,9 @@ private:
     /// A run of still objects kept as one image with straight alpha, copied over what lies under it.
     struct Layer {
         std::vector<Drawn> objects;
+        std::vector<SDL_Rect> bounds; // output pixels each object covered when last drawn
         SDL_Texture* image = nullptr;
-        SDL_Rect filled{}; // pixels: where the image has anything to show
+        SDL_Rect filled{}; // output pixels: where the image has anything to show
     };
     /// One step of a frame: a live object, or the run of still objects of layers_[layer].
     struct Step {
@@ -65,7 +67,11 @@ private:
     bool planFrame(); ///< fills steps_ and runs_; true when the frame starts with an opaque cover of the canvas
     bool coversCanvas(const Drawn& drawn) const;
     void drawObject(const Drawn& drawn);
-    void paint(Layer& layer);
+    /// Draws the run into the layer: all of it, or where `run` differs from what the layer shows.
+    void paint(Layer& layer, const std::vector<Drawn>& run);
+    /// Draws the objects of the layer that cover each area (output pixels) into it afresh, inside the area only.
+    void paintAreas(Layer& layer, const std::vector<SDL_Rect>& areas);
+    bool paintArea(Layer& layer, SDL_Rect area); ///< false when the layer's pixels cannot be read back
     void copyLayer(const Layer& layer);
     void forgetLayers();
 
