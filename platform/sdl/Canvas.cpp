@@ -11,7 +11,9 @@ namespace zestwick::sdl {
 
 namespace {
 constexpr std::size_t textCacheLimit = 800;
-constexpr std::size_t shapePixelLimit = std::size_t(4) << 20; // past it the shapes are painted again as used
+// Past this many pixels per square point of kept shapes, they are forgotten and painted again as used:
+// a screen's shapes take about a third of it.
+constexpr float shapePixelsPerPoint = 2.0f;
 constexpr float pi = std::numbers::pi_v<float>;
 constexpr float steps = 8; // shapes are placed to an eighth of a pixel, so that a key names one image
 
@@ -169,7 +171,8 @@ void Canvas::shape(const std::string& key, SDL_Point anchor, const ShapePainter&
     prepareForScale();
     auto found = shapes_.find(key);
     if (found == shapes_.end()) {
-        if (shapePixels_ > shapePixelLimit) {
+        float scale = pixelsPerPoint();
+        if (float(shapePixels_) > shapePixelsPerPoint * 540 * 960 * scale * scale) {
             for (auto& [unused, old] : shapes_)
                 SDL_DestroyTexture(old.texture);
             shapes_.clear();
@@ -183,9 +186,12 @@ void Canvas::shape(const std::string& key, SDL_Point anchor, const ShapePainter&
             bool opaque = true;
             for (std::size_t i = 0; i < argb.size(); ++i) {
                 const auto& c = pixels.colour[i];
-                unsigned a = unsigned(std::lround(std::clamp(c[3], 0.0f, 1.0f) * 255));
+                unsigned a = unsigned(std::clamp(c[3], 0.0f, 1.0f) * 255 + 0.5f);
                 opaque = opaque && a == 255;
-                auto channel = [&](float v) { return a ? unsigned(std::lround(std::clamp(v / c[3], 0.0f, 1.0f) * 255)) : 0u; };
+                if (a == 0)
+                    continue;
+                float toStraight = 255 / c[3];
+                auto channel = [&](float v) { return unsigned(std::clamp(v * toStraight, 0.0f, 255.0f) + 0.5f); };
                 argb[i] = a << 24 | channel(c[0]) << 16 | channel(c[1]) << 8 | channel(c[2]);
             }
             made.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.w,
