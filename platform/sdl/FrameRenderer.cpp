@@ -230,9 +230,6 @@ bool FrameRenderer::paintArea(Layer& layer, SDL_Rect area) {
         layer.bounds[i] = canvas_.gatheredBounds();
     }
     canvas_.limitTo(nullptr);
-    readBack_.resize(std::size_t(area.w) * area.h);
-    if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), area.w * 4) != 0)
-        return false;
 
     // SDL sums alpha a little short (an opaque pixel blended over comes out at 253 or 254): what is that
     // near is taken as opaque, so that nothing of the frame before shows through. Over an opaque
@@ -240,31 +237,39 @@ bool FrameRenderer::paintArea(Layer& layer, SDL_Rect area) {
     const std::uint32_t opaqueFrom = coversCanvas(layer.objects.front()) ? 0 : 252;
     int left = area.w, top = area.h, right = -1, bottom = -1;
     bool opaque = true;
-    for (int y = 0; y < area.h; ++y) {
-        std::uint32_t* row = readBack_.data() + std::size_t(y) * area.w;
-        for (int x = 0; x < area.w; ++x) {
-            std::uint32_t p = row[x];
-            std::uint32_t a = p >> 24;
-            if (a >= opaqueFrom) {
-                row[x] = p | 0xff000000u;
-            } else if (a == 0) {
-                opaque = false;
-                continue;
-            } else {
-                opaque = false;
-                std::uint32_t k = unpremultiplying[a];
-                auto channel = [k](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * k + 0x8000) >> 16); };
-                row[x] = a << 24 | channel(p >> 16 & 0xff) << 16 | channel(p >> 8 & 0xff) << 8 | channel(p & 0xff);
+    // Read back a strip of rows at a time, to keep the memory it takes small.
+    constexpr int stripRows = 64;
+    readBack_.resize(std::size_t(area.w) * std::min(area.h, stripRows));
+    for (int stripTop = 0; stripTop < area.h; stripTop += stripRows) {
+        SDL_Rect strip{area.x, area.y + stripTop, area.w, std::min(stripRows, area.h - stripTop)};
+        if (SDL_RenderReadPixels(renderer_, &strip, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), strip.w * 4) != 0)
+            return false;
+        for (int y = 0; y < strip.h; ++y) {
+            std::uint32_t* row = readBack_.data() + std::size_t(y) * strip.w;
+            for (int x = 0; x < strip.w; ++x) {
+                std::uint32_t p = row[x];
+                std::uint32_t a = p >> 24;
+                if (a >= opaqueFrom) {
+                    row[x] = p | 0xff000000u;
+                } else if (a == 0) {
+                    opaque = false;
+                    continue;
+                } else {
+                    opaque = false;
+                    std::uint32_t k = unpremultiplying[a];
+                    auto channel = [k](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * k + 0x8000) >> 16); };
+                    row[x] = a << 24 | channel(p >> 16 & 0xff) << 16 | channel(p >> 8 & 0xff) << 8 | channel(p & 0xff);
+                }
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, stripTop + y), bottom = std::max(bottom, stripTop + y);
             }
-            left = std::min(left, x), right = std::max(right, x);
-            top = std::min(top, y), bottom = std::max(bottom, y);
         }
+        SDL_UpdateTexture(layer.image, &strip, readBack_.data(), strip.w * 4);
     }
     if (right >= 0) {
         SDL_Rect shown{area.x + left, area.y + top, right - left + 1, bottom - top + 1};
         SDL_UnionRect(&layer.filled, &shown, &layer.filled);
     }
-    SDL_UpdateTexture(layer.image, &area, readBack_.data(), area.w * 4);
     bool whole = area.x == 0 && area.y == 0 && area.w == layerSize_.x && area.h == layerSize_.y;
     if (whole || !opaque)
         SDL_SetTextureBlendMode(layer.image, whole && opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
