@@ -297,7 +297,8 @@ TEST(Rendering, ShapesHaveSmoothedEdges) {
             for (int x = c.rect.x; x < c.rect.x + corner; ++x)
                 seen.push_back(luminance(frame.pixel(x, y)));
         int face = *std::max_element(seen.begin(), seen.end());
-        auto between = std::count_if(seen.begin(), seen.end(), [face](int l) { return l > face / 6 && l < face * 4 / 5; });
+        auto between =
+            std::count_if(seen.begin(), seen.end(), [face](int l) { return l > face / 6 && l < face * 4 / 5; });
         EXPECT_GE(face, 150) << "the shape is not drawn";
         EXPECT_GE(between, 4) << "the corner steps from black to the face at once";
     }

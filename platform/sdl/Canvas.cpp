@@ -260,7 +260,8 @@ void Canvas::framedRoundedRect(Box box, float radius, float width, Colour border
     float s = pixelsPerPoint();
     Placement p = place(box.x * s, box.y * s, box.right() * s, box.bottom() * s);
     float ix0 = quantised(inner.x * s - float(p.anchor.x)), iy0 = quantised(inner.y * s - float(p.anchor.y));
-    float ix1 = quantised(inner.right() * s - float(p.anchor.x)), iy1 = quantised(inner.bottom() * s - float(p.anchor.y));
+    float ix1 = quantised(inner.right() * s - float(p.anchor.x));
+    float iy1 = quantised(inner.bottom() * s - float(p.anchor.y));
     float r = quantised(radius * s), ir = quantised(innerRadius * s);
 
     std::string key = framed ? "F" : "R";
@@ -436,7 +437,8 @@ void Canvas::painted(const std::string& key, int w, int h, const Painter& paint,
     }
     float s = pixelsPerPoint();
     int x0 = int(std::lround(destination.x * s)), y0 = int(std::lround(destination.y * s));
-    SDL_Rect to{x0, y0, int(std::lround(destination.right() * s)) - x0, int(std::lround(destination.bottom() * s)) - y0};
+    int x1 = int(std::lround(destination.right() * s)), y1 = int(std::lround(destination.bottom() * s));
+    SDL_Rect to{x0, y0, x1 - x0, y1 - y0};
     copy(found->second, &source, to, 1);
 }
 

@@ -158,7 +158,8 @@ void FrameRenderer::paint(Layer& layer, const std::vector<Drawn>& run) {
                                   [](const Drawn& a, const Drawn& b) { return a.index == b.index; });
     if (!sameObjects) {
         if (!layer.image) {
-            layer.image = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, whole.w, whole.h);
+            layer.image =
+                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, whole.w, whole.h);
             if (!layer.image)
                 return;
         }
@@ -257,7 +258,9 @@ bool FrameRenderer::paintArea(Layer& layer, SDL_Rect area) {
                 } else {
                     opaque = false;
                     std::uint32_t k = unpremultiplying[a];
-                    auto channel = [k](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * k + 0x8000) >> 16); };
+                    auto channel = [k](std::uint32_t c) {
+                        return std::min<std::uint32_t>(255, (c * k + 0x8000) >> 16);
+                    };
                     row[x] = a << 24 | channel(p >> 16 & 0xff) << 16 | channel(p >> 8 & 0xff) << 8 | channel(p & 0xff);
                 }
                 left = std::min(left, x), right = std::max(right, x);
