@@ -115,12 +115,12 @@ void FrameRenderer::draw() {
         }
         Layer& layer = layers_[step.layer];
         const std::vector<Drawn>& run = runs_[step.layer];
-        if (!layer.image || layer.objects != run)
+        if (layersWork_ && (!layer.image || layer.objects != run))
             paint(layer, run);
         if (layer.image) {
             copyLayer(layer);
         } else {
-            // No image to keep the run in (a renderer without render targets): drawn afresh.
+            // No image to keep the run in (a renderer without render targets or read-back): drawn afresh.
             for (const Drawn& drawn : run)
                 drawObject(drawn);
         }
@@ -130,7 +130,7 @@ void FrameRenderer::draw() {
 
 int FrameRenderer::ticksPerFrame() {
     planFrame();
-    if (layers_.size() != runs_.size())
+    if (!layersWork_ || layers_.size() != runs_.size())
         return 1;
     for (std::size_t k = 0; k < runs_.size(); ++k)
         if (!layers_[k].image || layers_[k].objects != runs_[k])
@@ -160,8 +160,10 @@ void FrameRenderer::paint(Layer& layer, const std::vector<Drawn>& run) {
         if (!layer.image) {
             layer.image =
                 SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, whole.w, whole.h);
-            if (!layer.image)
+            if (!layer.image) {
+                layersWork_ = false;
                 return;
+            }
         }
         layer.objects = run;
         layer.bounds.assign(run.size(), whole);
@@ -217,6 +219,7 @@ void FrameRenderer::paintAreas(Layer& layer, const std::vector<SDL_Rect>& areas)
     if (!read) {
         SDL_DestroyTexture(layer.image);
         layer.image = nullptr;
+        layersWork_ = false;
     }
 }
 

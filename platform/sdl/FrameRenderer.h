@@ -84,6 +84,7 @@ private:
     std::vector<std::vector<Drawn>> runs_; // this frame's still runs, in step order
     std::vector<Layer> layers_;
     std::vector<std::uint32_t> readBack_;
+    bool layersWork_ = true; // false once the renderer could not make or read back a layer
     SDL_Point layerSize_{};
 };
 
