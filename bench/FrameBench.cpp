@@ -1,5 +1,6 @@
-// Frame time of the busiest screens drawn by the software renderer at the logical size, the time
-// from nothing to the first frame, and the peak memory of the process.
+// Frame time of the busiest screens drawn by the software renderer at the logical size (the backdrop
+// moving on every frame, the rest still but for the count-up), the time from nothing to the first
+// frame, and the peak memory of the process.
 #ifdef ZESTWICK_HAS_WINDOW
 
 #include "layout/Layouts.h"
@@ -69,14 +70,26 @@ void mysteryWall(Display& d) {
     d.showPicture("tilesxbc", 16);
 }
 
-void frames(benchmark::State& state, void (*screen)(Display&)) {
+// The count-up: the running total, the round score and the meter change on every tick, so the
+// layer that holds them is drawn again on every frame.
+void countUpStep(Display& d, int tick) {
+    d.setText("score1x", "texx", 48210 + 37 * tick);
+    d.setText("librarylookup", "scoring", 37 * tick);
+    d.shiftX("meterit", 1);
+}
+
+void nothingMore(Display&, int) {}
+
+void frames(benchmark::State& state, void (*screen)(Display&), void (*step)(Display&, int) = nothingMore) {
     Display display(layout::allDisplayObjects());
     sdl::OffscreenFrame frame(display);
     screen(display);
     frame.render(); // fonts opened, sky painted, texts rasterised
     std::vector<double> milliseconds;
+    int tick = 0;
     for (auto _ : state) {
         display.advanceAnimations(); // the background moves on every frame
+        step(display, ++tick);
         auto start = std::chrono::steady_clock::now();
         frame.render();
         milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -102,6 +115,7 @@ void startUpToFirstFrame(benchmark::State& state) {
 } // namespace
 
 BENCHMARK_CAPTURE(frames, ScoreScreen, scoreScreen)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK_CAPTURE(frames, ScoreCountUp, scoreScreen, countUpStep)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK_CAPTURE(frames, SetPage, setPage)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK_CAPTURE(frames, HelpOverLetterChoice, helpOverLetterChoice)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK_CAPTURE(frames, RejectedWord, rejectedWord)->Unit(benchmark::kMillisecond)->Iterations(300);

@@ -33,6 +33,11 @@ std::size_t Display::fieldIndex(const DisplayObject& object, std::string_view fi
     throw std::out_of_range("display object " + object.spec->name + " has no text field " + std::string(field));
 }
 
+void Display::changed(DisplayObject& object) {
+    ++object.changes;
+    ++revision_;
+}
+
 void Display::reset(DisplayObject& object) {
     const ObjectSpec& spec = *object.spec;
     object.texts.clear();
@@ -46,6 +51,7 @@ void Display::reset(DisplayObject& object) {
     object.handlers.clear();
     object.formerTexts = object.texts;
     object.textsChangedAt = 0;
+    ++object.changes;
 }
 
 void Display::setText(std::string_view object, std::string_view field, std::string_view text) {
@@ -58,7 +64,7 @@ void Display::setText(std::string_view object, std::string_view field, std::stri
         o.formerTexts = o.texts;
     o.textsChangedAt = ticks_;
     shown = text;
-    ++revision_;
+    changed(o);
 }
 
 void Display::setText(std::string_view object, std::string_view field, int number) {
@@ -69,14 +75,14 @@ void Display::showPicture(std::string_view object, int picture) {
     DisplayObject& o = at(object);
     o.picture = std::clamp(picture, 1, o.spec->pictures);
     o.playing = false;
-    ++revision_;
+    changed(o);
 }
 
 void Display::playFrom(std::string_view object, int picture) {
     DisplayObject& o = at(object);
     o.picture = std::clamp(picture, 1, o.spec->pictures);
     o.playing = true;
-    ++revision_;
+    changed(o);
 }
 
 void Display::stop(std::string_view object) { at(object).playing = false; }
@@ -84,41 +90,50 @@ void Display::stop(std::string_view object) { at(object).playing = false; }
 void Display::play(std::string_view object) { at(object).playing = true; }
 
 void Display::show(std::string_view object) {
-    at(object).shown = true;
-    ++revision_;
+    DisplayObject& o = at(object);
+    o.shown = true;
+    changed(o);
 }
 
 void Display::hide(std::string_view object) {
-    at(object).shown = false;
-    ++revision_;
+    DisplayObject& o = at(object);
+    o.shown = false;
+    changed(o);
 }
 
 void Display::setTransparency(std::string_view object, int alpha) {
-    at(object).alpha = std::clamp(alpha, 0, 100);
-    ++revision_;
+    DisplayObject& o = at(object);
+    o.alpha = std::clamp(alpha, 0, 100);
+    changed(o);
 }
 
 void Display::setX(std::string_view object, double x) {
-    at(object).x = x;
-    ++revision_;
+    DisplayObject& o = at(object);
+    o.x = x;
+    changed(o);
 }
 
 void Display::shiftX(std::string_view object, double dx) {
-    at(object).x += dx;
-    ++revision_;
+    DisplayObject& o = at(object);
+    o.x += dx;
+    changed(o);
 }
 
 void Display::attach(std::string_view object, TapHandler handler) {
-    auto& handlers = at(object).handlers;
-    bool attached = std::any_of(handlers.begin(), handlers.end(), [&](const TapHandler& h) {
+    DisplayObject& o = at(object);
+    bool attached = std::any_of(o.handlers.begin(), o.handlers.end(), [&](const TapHandler& h) {
         return h.name == handler.name && h.serial == handler.serial;
     });
-    if (!attached)
-        handlers.push_back(std::move(handler));
+    if (!attached) {
+        o.handlers.push_back(std::move(handler));
+        changed(o);
+    }
 }
 
 void Display::detach(std::string_view object, std::string_view handlerName) {
-    std::erase_if(at(object).handlers, [&](const TapHandler& h) { return h.name == handlerName; });
+    DisplayObject& o = at(object);
+    if (std::erase_if(o.handlers, [&](const TapHandler& h) { return h.name == handlerName; }) > 0)
+        changed(o);
 }
 
 TapHandler Display::newHandler(std::string name, std::function<void()> run) {
@@ -155,6 +170,7 @@ bool Display::advanceAnimations() {
             object.picture = 1;
             object.playing = object.spec->atLast == AtLastPicture::Loop;
         }
+        ++object.changes;
         changed = true;
     }
     return changed;

@@ -36,6 +36,9 @@ struct DisplayObject {
     // For its movements: what its texts were before they last changed, and the display tick of that change.
     std::vector<std::string> formerTexts;
     unsigned long textsChangedAt = 0;
+    /// Bumped by every change of the object that can alter how it is drawn, handlers included
+    /// (a button without one looks inactive); a drawing kept from before is good while it stands.
+    unsigned long changes = 0;
 };
 
 /// The display model: every named object of every screen, placed on its stretch of the screen
@@ -108,6 +111,8 @@ private:
     DisplayObject& at(std::string_view name) { return objects_[indexOf(name)]; }
     std::size_t fieldIndex(const DisplayObject& object, std::string_view field) const;
     void reset(DisplayObject& object);
+    /// Counts a change of the object, for the object and for the display.
+    void changed(DisplayObject& object);
 
     std::vector<ObjectSpec> specs_;
     std::vector<DisplayObject> objects_;

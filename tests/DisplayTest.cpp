@@ -155,3 +155,41 @@ TEST(Display, UnknownNamesAreReportedByName) {
     }
     EXPECT_THROW(d.setText("button", "nofield", "x"), std::out_of_range);
 }
+
+TEST(Display, CountsEveryChangeOfAnObjectThatCanAlterItsLook) {
+    struct Case {
+        const char* change;
+        void (*apply)(Display&);
+        bool counts;
+    };
+    const Case cases[] = {
+        {"a text", [](Display& d) { d.setText("button", "gentexty", "second"); }, true},
+        {"a picture shown", [](Display& d) { d.showPicture("button", 2); }, true},
+        {"an animation played from a picture", [](Display& d) { d.playFrom("button", 2); }, true},
+        {"hidden", [](Display& d) { d.hide("button"); }, true},
+        {"shown", [](Display& d) { d.show("button"); }, true},
+        {"a transparency", [](Display& d) { d.setTransparency("button", 0); }, true},
+        {"a position", [](Display& d) { d.setX("button", 40); }, true},
+        {"a shift", [](Display& d) { d.shiftX("button", 5); }, true},
+        {"a handler attached", [](Display& d) { d.attach("button", {"new", [] {}}); }, true},
+        {"a handler detached", [](Display& d) { d.detach("button", "old"); }, true},
+        {"its stretch entered again", [](Display& d) { d.enterPosition(30, 10); }, true},
+        {"the attached handler attached again", [](Display& d) { d.attach("button", {"old", [] {}}); }, false},
+        {"a handler it lacks detached", [](Display& d) { d.detach("button", "absent"); }, false},
+        {"a move within its stretch", [](Display& d) { d.enterPosition(10, 11); }, false},
+        {"another object moved", [](Display& d) { d.setX("bar", 0); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        Display d = smallDisplay();
+        d.enterPosition(0, 10);
+        d.attach("button", {"old", [] {}});
+        unsigned long before = d.object("button").changes;
+        unsigned long revision = d.revision();
+        c.apply(d);
+        EXPECT_EQ(d.object("button").changes != before, c.counts);
+        if (c.counts) {
+            EXPECT_NE(d.revision(), revision) << "a change of an object is a change of the display";
+        }
+    }
+}

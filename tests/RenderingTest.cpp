@@ -1,5 +1,7 @@
 // Golden-free checks of the drawn frame: texts show where their objects are, hidden objects leave
-// no pixels, bars read empty to full, and every button of the layouts can be tapped where it is drawn.
+// no pixels, bars read empty to full, every button of the layouts can be tapped where it is drawn,
+// a frame drawn from kept layers is the frame drawn afresh, shapes have smoothed edges, and a larger
+// window draws the same frame in finer pixels.
 #ifdef ZESTWICK_HAS_WINDOW
 
 #include "RoundFixture.h"
@@ -10,9 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -258,6 +263,10 @@ void scoreTheFirstThree(test::TestGame& t, int position) {
     tickTo(*t, position);
 }
 
+int luminance(std::uint32_t rgb) {
+    return int(((rgb >> 16 & 0xff) * 299 + (rgb >> 8 & 0xff) * 587 + (rgb & 0xff) * 114) / 1000);
+}
+
 } // namespace
 
 // Every button is drawn live exactly while a tap on it runs a handler; the others wear the one
@@ -408,6 +417,151 @@ TEST(Rendering, StretchesMoveByPositionAlone) {
                 << "positions " << position << " and " << position + 2 << " look the same";
         }
     }
+}
+
+TEST(Rendering, AFrameFromKeptLayersIsTheFrameDrawnAfresh) {
+    using Change = std::function<void(Display&)>;
+    struct Case {
+        const char* what;
+        int position;
+        Change before; // applied before the first frame
+        Change change;
+        float scale = 1;
+    };
+    const Change nothing = [](Display&) {};
+    const Case cases[] = {
+        {"a tile's letter", 221, nothing, [](Display& d) { d.setText("tile3", "texx", "Q"); }},
+        {"a medal's picture", 252, nothing, [](Display& d) { d.showPicture("amedalsx4", 9); }},
+        {"a medal's level lost", 252, [](Display& d) { d.showPicture("amedalsx4", 11); },
+         [](Display& d) { d.showPicture("amedalsx4", 1); }},
+        {"a panel shown", 219, nothing, [](Display& d) { d.show("helpscreen1"); }},
+        {"a highlight faded in", 219, nothing, [](Display& d) { d.setTransparency("ChooseVertical3", 100); }},
+        {"a bar moved", 236, nothing, [](Display& d) { d.setX("meterit", -300); }},
+        {"a press starts between still objects", 219, nothing, [](Display& d) { d.playFrom("Vowel", 2); }},
+        {"a press ends", 219, [](Display& d) { d.playFrom("Vowel", 2); },
+         [](Display& d) {
+             for (int tick = 0; tick < 30; ++tick)
+                 d.advanceAnimations();
+         }},
+        {"the backdrop stops", 252, nothing, [](Display& d) { d.stop("backgroundrainbow"); }},
+        {"another screen", 221, nothing, [](Display& d) { d.enterPosition(221, 258); }},
+        {"a tile's letter in a larger window", 221, nothing, [](Display& d) { d.setText("tile5", "texx", "W"); }, 1.5f},
+        {"a count-up step in a larger window", 236, nothing,
+         [](Display& d) {
+             d.setText("score1x", "texx", 1234);
+             d.shiftX("meterit", 40);
+         },
+         1.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Display kept(layout::allDisplayObjects());
+        kept.enterPosition(0, c.position);
+        c.before(kept);
+        OffscreenFrame keptFrame(kept, c.scale);
+        keptFrame.render();
+        c.change(kept);
+        keptFrame.render();
+
+        Display fresh(layout::allDisplayObjects());
+        fresh.enterPosition(0, c.position);
+        c.before(fresh);
+        c.change(fresh);
+        OffscreenFrame freshFrame(fresh, c.scale);
+        freshFrame.render();
+        Pixels a = keptFrame.pixels(), b = freshFrame.pixels();
+        auto differing = std::inner_product(a.begin(), a.end(), b.begin(), std::size_t(0), std::plus<>(),
+                                            [](std::uint32_t x, std::uint32_t y) { return std::size_t(x != y); });
+        EXPECT_EQ(differing, 0u) << "pixels differ from the frame drawn afresh";
+    }
+}
+
+TEST(Rendering, ShapesHaveSmoothedEdges) {
+    // Alone on black, a smoothed rounded corner is ringed by pixels part way between black and the
+    // face; a stair-stepped one has none, each pixel either black or the face's colour.
+    struct Case {
+        const char* shape;
+        Art art;
+        Rect rect;
+    };
+    const Case cases[] = {
+        {"tile", Art::Tile, {100, 100, 58, 72}},
+        {"button", Art::Button, {100, 100, 220, 80}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        Display display({{.name = "shape", .kind = ObjectKind::TextHolder, .stretch = {1, 1},
+                          .fields = {{.field = "texx", .holder = "textx", .text = "A", .rect = {20, 30, 20, 20}}},
+                          .rect = c.rect, .art = c.art}});
+        display.enterPosition(0, 1);
+        OffscreenFrame frame(display);
+        frame.render();
+        constexpr int corner = 10; // points, within the corner's radius
+        std::vector<int> seen;
+        for (int y = c.rect.y; y < c.rect.y + corner; ++y)
+            for (int x = c.rect.x; x < c.rect.x + corner; ++x)
+                seen.push_back(luminance(frame.pixel(x, y)));
+        int face = *std::max_element(seen.begin(), seen.end());
+        auto between =
+            std::count_if(seen.begin(), seen.end(), [face](int l) { return l > face / 6 && l < face * 4 / 5; });
+        EXPECT_GE(face, 150) << "the shape is not drawn";
+        EXPECT_GE(between, 4) << "the corner steps from black to the face at once";
+    }
+}
+
+TEST(Rendering, ALargerWindowDrawsTheSameFrameInFinerPixels) {
+    for (int position : {3, 219, 252}) {
+        SCOPED_TRACE(position);
+        Display display(layout::allDisplayObjects());
+        display.enterPosition(0, position);
+        OffscreenFrame small(display), large(display, 2);
+        small.render();
+        large.render();
+        ASSERT_EQ(large.pixelWidth(), 2 * OffscreenFrame::width);
+        Pixels fine = large.pixels(), coarse = small.pixels();
+        const int w = large.pixelWidth();
+        long total = 0;
+        int far = 0, detailed = 0;
+        for (int y = 0; y < OffscreenFrame::height; ++y)
+            for (int x = 0; x < OffscreenFrame::width; ++x) {
+                std::uint32_t block[4] = {fine[2 * y * w + 2 * x], fine[2 * y * w + 2 * x + 1],
+                                          fine[(2 * y + 1) * w + 2 * x], fine[(2 * y + 1) * w + 2 * x + 1]};
+                int low = 255, high = 0, sum = 0;
+                for (std::uint32_t p : block) {
+                    low = std::min(low, luminance(p)), high = std::max(high, luminance(p));
+                    sum += luminance(p);
+                }
+                int difference = std::abs(sum / 4 - luminance(coarse[y * OffscreenFrame::width + x]));
+                total += difference;
+                far += difference > 48;
+                detailed += high - low > 48; // a sharp edge inside one point: drawn, not enlarged
+            }
+        const int points = OffscreenFrame::width * OffscreenFrame::height;
+        EXPECT_LT(double(total) / points, 2.0) << "the larger frame does not show what the smaller one does";
+        EXPECT_LT(far, points / 100) << "parts of the larger frame are misplaced";
+        EXPECT_GT(detailed, 150) << "the larger frame is the smaller one enlarged";
+    }
+}
+
+TEST(Rendering, AChangeIsDrawnAtTheNextTickWhileTheBackdropAloneKeepsItsPace) {
+    Display display(layout::allDisplayObjects());
+    display.enterPosition(0, 252);
+    OffscreenFrame frame(display);
+    EXPECT_EQ(frame.ticksPerFrame(), 1) << "nothing drawn yet";
+    frame.render();
+    display.advanceAnimations();
+    EXPECT_GT(frame.ticksPerFrame(), 1) << "only the backdrop moves";
+    display.showPicture("amedalsx2", 5);
+    EXPECT_EQ(frame.ticksPerFrame(), 1) << "a medal changed";
+    frame.render();
+    display.advanceAnimations();
+    EXPECT_GT(frame.ticksPerFrame(), 1);
+    display.enterPosition(252, 219);
+    frame.render();
+    display.playFrom("Vowel", 2);
+    frame.render();
+    display.advanceAnimations();
+    EXPECT_EQ(frame.ticksPerFrame(), 1) << "a button's press plays";
 }
 
 #endif

@@ -66,7 +66,6 @@ bool takesTaps(const Display& display, const DisplayObject& object);
 /// A soft shadow under the box, `depth` points down.
 void dropShadow(const ArtContext& c, Box box, float radius, float depth = 4);
 
-void drawBackdrop(const ArtContext& c);      // Art.cpp
 void drawTile(const ArtContext& c);          // TileArt.cpp
 void drawPlainTile(const ArtContext& c);     // TileArt.cpp
 void drawLetterValues(const ArtContext& c);  // TileArt.cpp

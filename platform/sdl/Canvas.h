@@ -7,10 +7,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace zestwick::sdl {
+
+struct ShapePixels;
 
 struct Colour {
     Uint8 r = 0, g = 0, b = 0, a = 255;
@@ -37,8 +41,12 @@ inline Box boxOf(const Rect& r) {
     return {float(r.x), float(r.y), float(r.w), float(r.h)};
 }
 
-/// Shapes and text in logical points on an SDL renderer. Every colour is multiplied by `opacity`.
-/// Text is rasterised at the renderer's output scale so that it stays sharp in a large window.
+/// The logical rectangle that a renderer of the given scale maps onto exactly the output pixels `pixels`.
+SDL_FRect logicalRect(SDL_Rect pixels, float pixelsPerPoint);
+
+/// Shapes and text in logical points on an SDL renderer whose scale maps them to output pixels.
+/// Every colour is multiplied by `opacity`. Each shape and text is an image painted once at the
+/// output scale, with smoothed edges, and copied pixel for pixel wherever it is drawn again.
 class Canvas {
 public:
     Canvas(SDL_Renderer* renderer, Fonts& fonts);
@@ -58,6 +66,9 @@ public:
     void fillCircle(float cx, float cy, float radius, Colour top, Colour bottom);
     void fillStar(float cx, float cy, float outer, float inner, int points, float turn, Colour colour);
     void fillTriangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, Colour colour);
+    /// A polygon of the corners in order. Smoothed edges show a faint seam where two shapes meet, so
+    /// a shape is best drawn whole rather than in pieces.
+    void fillPolygon(const std::vector<SDL_FPoint>& corners, Colour colour);
 
     /// Text inside `box` in the style given: one line shrunk to fit the width, or, when `wrap`,
     /// lines broken at the box's width and laid from its top. `scale` enlarges it about the box's centre.
@@ -66,34 +77,60 @@ public:
 
     /// Fills an opaque image of w x h pixels (0xFFRRGGBB, row by row).
     using Painter = std::function<void(std::uint32_t* pixels, int w, int h)>;
-    /// Draws the part `source` of an image painted once and kept under `key`, stretched onto `destination`.
+    /// Draws the part `source` of an image painted once and kept under `key`, stretched onto `destination`;
+    /// copied pixel for pixel where `destination` covers as many output pixels as `source` holds.
     void painted(const std::string& key, int w, int h, const Painter& paint, SDL_Rect source, Box destination);
 
+    /// Draws only inside `box` until unclip(), and never outside the limit (see limitTo).
     void clip(Box box);
     void unclip();
 
-    /// Forgets the cached text images, for example when the output scale changes.
-    void clearTextCache();
+    // For the frame renderer's kept layers, in output pixels.
+
+    /// Keeps every drawing inside `pixels` until limitTo(nullptr); clips of the art fall inside it.
+    void limitTo(const SDL_Rect* pixels);
+    /// Makes the pixels transparent black, blending nothing.
+    void clearPixels(SDL_Rect pixels);
+    /// Starts gathering the output pixels that drawings cover (within the art's clip, whatever the limit).
+    void gatherBounds();
+    /// The bounds gathered since gatherBounds(); empty when nothing was drawn.
+    SDL_Rect gatheredBounds() const { return bounds_; }
+    /// While true, drawings only gather their bounds and change no pixel.
+    bool measuring = false;
+
+    /// Output pixels per logical point: 1 on the 540 x 960 canvas, more in a larger window.
+    float pixelsPerPoint() const;
+    /// Forgets every prepared image; they are painted again at the output scale as they are needed.
+    void forgetImages();
 
 private:
-    struct TextImage {
+    struct Image {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0; // pixels
     };
-    const TextImage& textImage(const std::string& text, int pixels, bool bold, int wrapPixels, Align align,
-                                Colour colour);
-    float outputScale() const;
-    /// Fills `box` with the part of a top-to-bottom gradient that spans `span`.
-    void bands(Box box, Box span, Colour top, Colour bottom);
-    void geometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
-    SDL_Color sdl(Colour c) const;
-    void blendFor(bool opaque);
+    const Image& textImage(const std::string& text, int pixels, bool bold, int wrapPixels, Align align,
+                           Colour colour);
+    /// The shape under `key`, painted by `paint` on its first use; drawn with its top left at `anchor`.
+    using ShapePainter = std::function<void(ShapePixels&)>;
+    void shape(const std::string& key, SDL_Point anchor, const ShapePainter& paint);
+    /// Copies the part `source` of `image` onto the output pixels `to`.
+    void copy(const Image& image, const SDL_Rect* source, SDL_Rect to, float alpha);
+    void prepareForScale();
+    Uint32 opaqueFormat() const;
+    /// Runs `draw` with the renderer's scale at 1, so that it speaks in output pixels.
+    template <class Draw>
+    void inPixels(Draw draw);
+    void applyClip();
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;
-    std::unordered_map<std::string, TextImage> textCache_;
-    std::unordered_map<std::string, SDL_Texture*> paintedImages_;
-    float cachedScale_ = 0;
+    std::unordered_map<std::string, Image> textCache_;
+    std::unordered_map<std::string, Image> shapes_;
+    std::unordered_map<std::string, Image> paintedImages_;
+    std::size_t shapePixels_ = 0;
+    float preparedScale_ = 0;
+    std::optional<SDL_Rect> limit_, artClip_; // output pixels
+    SDL_Rect bounds_{};
 };
 
 } // namespace zestwick::sdl

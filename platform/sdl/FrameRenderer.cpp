@@ -1,12 +1,34 @@
 #include "platform/sdl/FrameRenderer.h"
 
-#include "platform/Motion.h"
 #include "platform/sdl/Art.h"
+#include "platform/sdl/Backdrop.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <numeric>
 
 namespace zestwick::sdl {
+
+namespace {
+
+bool operator==(const Motion& a, const Motion& b) {
+    return a.dx == b.dx && a.dy == b.dy && a.scale == b.scale && a.alpha == b.alpha && a.moving == b.moving;
+}
+
+bool operator==(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+bool atRest(const Motion& motion) { return motion.dx == 0 && motion.dy == 0 && motion.scale == 1; }
+
+/// 255 / a in 16.16 fixed point for every alpha, to take a layer's premultiplied colour back to straight.
+constexpr std::array<std::uint32_t, 256> unpremultiplying = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t a = 1; a < 256; ++a)
+        table[a] = (255u << 16) / a;
+    return table;
+}();
+
+} // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const Display& display)
     : renderer_(renderer), display_(display), canvas_(renderer, fonts_) {
@@ -17,27 +39,259 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const Display& display)
                      [&](std::size_t a, std::size_t b) { return objects[a].spec->layer < objects[b].spec->layer; });
 }
 
-void FrameRenderer::draw() {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+FrameRenderer::~FrameRenderer() { forgetLayers(); }
+
+void FrameRenderer::forgetLayers() {
+    for (Layer& layer : layers_)
+        if (layer.image)
+            SDL_DestroyTexture(layer.image);
+    layers_.clear();
+}
+
+bool FrameRenderer::planFrame() {
+    steps_.clear();
+    runs_.clear();
     const auto& objects = display_.objects();
+    bool inRun = false;
     for (std::size_t index : drawOrder_) {
         const DisplayObject& object = objects[index];
         if (!display_.visible(object))
             continue;
-        Motion motion = motionOf(display_, object);
-        float opacity = motion.alpha;
-        for (const DisplayObject* o = &object; o; o = o->parent < 0 ? nullptr : &objects[o->parent])
-            opacity *= float(o->alpha) / 100.0f;
-        if (opacity <= 0 || motion.scale <= 0)
+        Drawn drawn{.index = index, .rect = display_.absoluteRect(object), .motion = motionOf(display_, object)};
+        bool live = false;
+        for (const DisplayObject* o = &object; o; o = o->parent < 0 ? nullptr : &objects[o->parent]) {
+            drawn.opacity *= float(o->alpha) / 100.0f;
+            drawn.changes += o->changes;
+            live = live || (o->playing && o->spec->pictures > 1) || motionOf(display_, *o).moving;
+        }
+        drawn.opacity *= drawn.motion.alpha;
+        if (drawn.opacity <= 0 || drawn.motion.scale <= 0)
             continue;
-        canvas_.opacity = opacity;
-        Box box = boxOf(display_.absoluteRect(object));
-        box = {box.centreX() + motion.dx - box.w * motion.scale / 2, box.centreY() + motion.dy - box.h * motion.scale / 2,
-               box.w * motion.scale, box.h * motion.scale};
-        drawArt({canvas_, display_, object, box, motion.scale});
+        if (live) {
+            steps_.push_back({.live = drawn});
+            inRun = false;
+            continue;
+        }
+        if (!inRun) {
+            runs_.emplace_back();
+            steps_.push_back({.layer = int(runs_.size()) - 1});
+            inRun = true;
+        }
+        runs_.back().push_back(drawn);
+    }
+    if (steps_.empty())
+        return false;
+    return coversCanvas(steps_.front().layer < 0 ? steps_.front().live : runs_[steps_.front().layer].front());
+}
+
+bool FrameRenderer::coversCanvas(const Drawn& drawn) const {
+    const Rect& r = drawn.rect;
+    return display_.objects()[drawn.index].spec->art == Art::Backdrop && drawn.opacity >= 1 && atRest(drawn.motion) &&
+           r.x <= 0 && r.y <= 0 && r.x + r.w >= canvasWidth && r.y + r.h >= canvasHeight;
+}
+
+void FrameRenderer::draw() {
+    float scale = canvas_.pixelsPerPoint();
+    SDL_Point size{int(std::lround(canvasWidth * scale)), int(std::lround(canvasHeight * scale))};
+    if (size.x != layerSize_.x || size.y != layerSize_.y) {
+        forgetLayers();
+        layerSize_ = size;
+    }
+    // The opaque backdrop paints every pixel of the canvas: clearing under it would be wasted.
+    if (!planFrame()) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    while (layers_.size() > runs_.size()) {
+        if (layers_.back().image)
+            SDL_DestroyTexture(layers_.back().image);
+        layers_.pop_back();
+    }
+    layers_.resize(runs_.size());
+    for (const Step& step : steps_) {
+        if (step.layer < 0) {
+            drawObject(step.live);
+            continue;
+        }
+        Layer& layer = layers_[step.layer];
+        const std::vector<Drawn>& run = runs_[step.layer];
+        if (layersWork_ && (!layer.image || layer.objects != run))
+            paint(layer, run);
+        if (layer.image) {
+            copyLayer(layer);
+        } else {
+            // No image to keep the run in (a renderer without render targets or read-back): drawn afresh.
+            for (const Drawn& drawn : run)
+                drawObject(drawn);
+        }
     }
     canvas_.opacity = 1;
+}
+
+int FrameRenderer::ticksPerFrame() {
+    planFrame();
+    if (!layersWork_ || layers_.size() != runs_.size())
+        return 1;
+    for (std::size_t k = 0; k < runs_.size(); ++k)
+        if (!layers_[k].image || layers_[k].objects != runs_[k])
+            return 1;
+    for (const Step& step : steps_)
+        if (step.layer < 0 && display_.objects()[step.live.index].spec->art != Art::Backdrop)
+            return 1;
+    return backdropTicksPerFrame;
+}
+
+void FrameRenderer::drawObject(const Drawn& drawn) {
+    Box box = boxOf(drawn.rect).moved(drawn.motion.dx, drawn.motion.dy);
+    if (drawn.motion.scale != 1) {
+        float w = box.w * drawn.motion.scale, h = box.h * drawn.motion.scale;
+        box = {box.centreX() - w / 2, box.centreY() - h / 2, w, h};
+    }
+    canvas_.opacity = drawn.opacity;
+    drawArt({canvas_, display_, display_.objects()[drawn.index], box, drawn.motion.scale});
+}
+
+void FrameRenderer::paint(Layer& layer, const std::vector<Drawn>& run) {
+    const SDL_Rect whole{0, 0, layerSize_.x, layerSize_.y};
+    bool sameObjects = layer.image && layer.objects.size() == run.size() &&
+                       std::equal(run.begin(), run.end(), layer.objects.begin(),
+                                  [](const Drawn& a, const Drawn& b) { return a.index == b.index; });
+    if (!sameObjects) {
+        if (!layer.image) {
+            layer.image =
+                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, whole.w, whole.h);
+            if (!layer.image) {
+                layersWork_ = false;
+                return;
+            }
+        }
+        layer.objects = run;
+        layer.bounds.assign(run.size(), whole);
+        layer.filled = {};
+        paintAreas(layer, {whole});
+        return;
+    }
+    // The same objects, some changed: what each covered before and covers now is drawn again.
+    std::vector<SDL_Rect> areas;
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        if (layer.objects[i] == run[i])
+            continue;
+        SDL_Rect area = layer.bounds[i];
+        canvas_.measuring = true;
+        canvas_.gatherBounds();
+        drawObject(run[i]);
+        canvas_.measuring = false;
+        layer.bounds[i] = canvas_.gatheredBounds();
+        SDL_UnionRect(&area, &layer.bounds[i], &area);
+        if (!SDL_IntersectRect(&area, &whole, &area))
+            continue;
+        // Areas that overlap are drawn as one.
+        for (auto other = areas.begin(); other != areas.end();) {
+            if (SDL_HasIntersection(&*other, &area)) {
+                SDL_UnionRect(&area, &*other, &area);
+                areas.erase(other);
+                other = areas.begin();
+            } else {
+                ++other;
+            }
+        }
+        areas.push_back(area);
+    }
+    layer.objects = run;
+    if (!areas.empty())
+        paintAreas(layer, areas);
+}
+
+// Drawn over transparent pixels, the objects leave each pixel's colour multiplied by its alpha; divided
+// back out, the image copies over whatever lies under it as the objects themselves would have drawn.
+void FrameRenderer::paintAreas(Layer& layer, const std::vector<SDL_Rect>& areas) {
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_SetRenderTarget(renderer_, layer.image);
+    SDL_RenderSetScale(renderer_, sx, sy);
+    bool read = true;
+    for (const SDL_Rect& area : areas)
+        read = read && paintArea(layer, area);
+    SDL_SetRenderTarget(renderer_, target);
+    if (target)
+        SDL_RenderSetScale(renderer_, sx, sy);
+    if (!read) {
+        SDL_DestroyTexture(layer.image);
+        layer.image = nullptr;
+        layersWork_ = false;
+    }
+}
+
+bool FrameRenderer::paintArea(Layer& layer, SDL_Rect area) {
+    canvas_.limitTo(&area);
+    canvas_.clearPixels(area);
+    for (std::size_t i = 0; i < layer.objects.size(); ++i) {
+        if (!SDL_HasIntersection(&layer.bounds[i], &area))
+            continue;
+        canvas_.gatherBounds();
+        drawObject(layer.objects[i]);
+        layer.bounds[i] = canvas_.gatheredBounds();
+    }
+    canvas_.limitTo(nullptr);
+
+    // SDL sums alpha a little short (an opaque pixel blended over comes out at 253 or 254): what is that
+    // near is taken as opaque, so that nothing of the frame before shows through. Over an opaque
+    // backdrop every pixel is.
+    const std::uint32_t opaqueFrom = coversCanvas(layer.objects.front()) ? 0 : 252;
+    int left = area.w, top = area.h, right = -1, bottom = -1;
+    bool opaque = true;
+    // Read back a strip of rows at a time, to keep the memory it takes small.
+    constexpr int stripRows = 64;
+    readBack_.resize(std::size_t(area.w) * std::min(area.h, stripRows));
+    for (int stripTop = 0; stripTop < area.h; stripTop += stripRows) {
+        SDL_Rect strip{area.x, area.y + stripTop, area.w, std::min(stripRows, area.h - stripTop)};
+        if (SDL_RenderReadPixels(renderer_, &strip, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), strip.w * 4) != 0)
+            return false;
+        for (int y = 0; y < strip.h; ++y) {
+            std::uint32_t* row = readBack_.data() + std::size_t(y) * strip.w;
+            for (int x = 0; x < strip.w; ++x) {
+                std::uint32_t p = row[x];
+                std::uint32_t a = p >> 24;
+                if (a >= opaqueFrom) {
+                    row[x] = p | 0xff000000u;
+                } else if (a == 0) {
+                    opaque = false;
+                    continue;
+                } else {
+                    opaque = false;
+                    std::uint32_t k = unpremultiplying[a];
+                    auto channel = [k](std::uint32_t c) {
+                        return std::min<std::uint32_t>(255, (c * k + 0x8000) >> 16);
+                    };
+                    row[x] = a << 24 | channel(p >> 16 & 0xff) << 16 | channel(p >> 8 & 0xff) << 8 | channel(p & 0xff);
+                }
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, stripTop + y), bottom = std::max(bottom, stripTop + y);
+            }
+        }
+        SDL_UpdateTexture(layer.image, &strip, readBack_.data(), strip.w * 4);
+    }
+    if (right >= 0) {
+        SDL_Rect shown{area.x + left, area.y + top, right - left + 1, bottom - top + 1};
+        SDL_UnionRect(&layer.filled, &shown, &layer.filled);
+    }
+    bool whole = area.x == 0 && area.y == 0 && area.w == layerSize_.x && area.h == layerSize_.y;
+    if (whole || !opaque)
+        SDL_SetTextureBlendMode(layer.image, whole && opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+void FrameRenderer::copyLayer(const Layer& layer) {
+    if (layer.filled.w <= 0)
+        return;
+    SDL_FRect to = logicalRect(layer.filled, canvas_.pixelsPerPoint());
+    SDL_RenderCopyF(renderer_, layer.image, &layer.filled, &to);
+}
+
+bool FrameRenderer::Drawn::operator==(const Drawn& other) const {
+    return index == other.index && changes == other.changes && rect == other.rect && opacity == other.opacity &&
+           motion == other.motion;
 }
 
 } // namespace zestwick::sdl

@@ -1,29 +1,91 @@
 #pragma once
 
 #include "platform/Display.h"
+#include "platform/Motion.h"
 #include "platform/sdl/Canvas.h"
 #include "platform/sdl/Fonts.h"
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace zestwick::sdl {
 
-/// Draws the display model onto an SDL renderer whose logical size is the 540 x 960 canvas:
-/// every object that the current position places and that is shown, lower layers first.
+/// Draws the display model onto an SDL renderer whose logical size is the 540 x 960 canvas, at the
+/// renderer's output scale: every object that the current position places and that is shown, lower
+/// layers first.
+///
+/// Only what changes is drawn anew. An object that runs its own animation or whose motion says it is
+/// moving is drawn live, every frame; each unbroken run of the other objects (in drawing order) is
+/// drawn once into a layer image and copied from then on, until one of its objects changes (see
+/// DisplayObject::changes), leaves or joins it, moves or fades; then only the pixels that the changed
+/// objects cover, before and after, are drawn again. So the frame is always what drawing every object
+/// afresh would give, whatever was drawn before. An object's look may depend on its own state and its
+/// outer objects' only.
 class FrameRenderer {
 public:
-    FrameRenderer(SDL_Renderer* renderer, const Display& display);
+    static constexpr int canvasWidth = 540;
+    static constexpr int canvasHeight = 960;
 
+    FrameRenderer(SDL_Renderer* renderer, const Display& display);
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    /// Draws the frame over the whole canvas. It clears nothing where an opaque backdrop covers the canvas.
     void draw();
 
+    /// How many ticks may pass before the next frame: 1 while anything but the backdrop has changed since
+    /// the last frame or moves, else the backdrop's own pace. Whenever a frame is drawn, it shows the
+    /// display as it stands, so skipping frames changes no frame.
+    int ticksPerFrame();
+
 private:
+    /// What an object was drawn from.
+    struct Drawn {
+        std::size_t index = 0;
+        unsigned long changes = 0; // of the object and its outer objects together
+        Rect rect;
+        float opacity = 1;
+        Motion motion;
+        bool operator==(const Drawn& other) const;
+    };
+    /// A run of still objects kept as one image with straight alpha, copied over what lies under it.
+    struct Layer {
+        std::vector<Drawn> objects;
+        std::vector<SDL_Rect> bounds; // output pixels each object covered when last drawn
+        SDL_Texture* image = nullptr;
+        SDL_Rect filled{}; // output pixels: where the image has anything to show
+    };
+    /// One step of a frame: a live object, or the run of still objects of layers_[layer].
+    struct Step {
+        Drawn live;
+        int layer = -1;
+    };
+
+    bool planFrame(); ///< fills steps_ and runs_; true when the frame starts with an opaque cover of the canvas
+    bool coversCanvas(const Drawn& drawn) const;
+    void drawObject(const Drawn& drawn);
+    /// Draws the run into the layer: all of it, or where `run` differs from what the layer shows.
+    void paint(Layer& layer, const std::vector<Drawn>& run);
+    /// Draws the objects of the layer that cover each area (output pixels) into it afresh, inside the area only.
+    void paintAreas(Layer& layer, const std::vector<SDL_Rect>& areas);
+    bool paintArea(Layer& layer, SDL_Rect area); ///< false when the layer's pixels cannot be read back
+    void copyLayer(const Layer& layer);
+    void forgetLayers();
+
     SDL_Renderer* renderer_;
     const Display& display_;
     Fonts fonts_;
     Canvas canvas_;
     std::vector<std::size_t> drawOrder_; // by layer, then in table order
+    std::vector<Step> steps_;
+    std::vector<std::vector<Drawn>> runs_; // this frame's still runs, in step order
+    std::vector<Layer> layers_;
+    std::vector<std::uint32_t> readBack_;
+    bool layersWork_ = true; // false once the renderer could not make or read back a layer
+    SDL_Point layerSize_{};
 };
 
 } // namespace zestwick::sdl

@@ -72,8 +72,7 @@ void drawMedal(const ArtContext& c) {
     for (float side : {-1.0f, 1.0f}) {
         SDL_FPoint inner{cx + side * radius * 0.1f, cy + radius * 0.2f}, outer{cx + side * radius * 0.75f, cy + radius * 0.2f};
         SDL_FPoint tip{cx + side * radius * 0.7f, cy + radius * 1.35f}, notch{cx + side * radius * 0.35f, cy + radius * 1.2f};
-        c.canvas.fillTriangle(inner, outer, tip, look.ribbon);
-        c.canvas.fillTriangle(inner, tip, notch, look.ribbon);
+        c.canvas.fillPolygon({inner, outer, tip, notch}, look.ribbon);
     }
     c.canvas.fillCircle(cx, cy + 2, radius, look.rim, look.rim);
     c.canvas.fillCircle(cx, cy, radius, look.metal, look.metalLow);

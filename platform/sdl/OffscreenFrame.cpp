@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace zestwick::sdl {
@@ -23,8 +24,9 @@ struct OffscreenFrame::Parts {
     }
 };
 
-OffscreenFrame::OffscreenFrame(const Display& display) : parts_(std::make_unique<Parts>()) {
-    parts_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+OffscreenFrame::OffscreenFrame(const Display& display, float pixelsPerPoint) : parts_(std::make_unique<Parts>()) {
+    int w = int(std::lround(width * pixelsPerPoint)), h = int(std::lround(height * pixelsPerPoint));
+    parts_->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!parts_->surface)
         throw std::runtime_error(std::string("cannot make a frame in memory: ") + SDL_GetError());
     parts_->renderer = SDL_CreateSoftwareRenderer(parts_->surface);
@@ -41,21 +43,28 @@ void OffscreenFrame::render() {
     SDL_RenderPresent(parts_->renderer);
 }
 
+int OffscreenFrame::ticksPerFrame() { return parts_->frame->ticksPerFrame(); }
+
+int OffscreenFrame::pixelWidth() const { return parts_->surface->w; }
+
+int OffscreenFrame::pixelHeight() const { return parts_->surface->h; }
+
 std::uint32_t OffscreenFrame::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height)
         return 0;
     const SDL_Surface* s = parts_->surface;
-    const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
-    return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xffffffu;
+    int px = x * s->w / width, py = y * s->h / height;
+    const auto* row = static_cast<const std::uint8_t*>(s->pixels) + py * s->pitch;
+    return reinterpret_cast<const std::uint32_t*>(row)[px] & 0xffffffu;
 }
 
 std::vector<std::uint32_t> OffscreenFrame::pixels() const {
-    std::vector<std::uint32_t> all(std::size_t(width) * height);
     const SDL_Surface* s = parts_->surface;
-    for (int y = 0; y < height; ++y) {
+    std::vector<std::uint32_t> all(std::size_t(s->w) * s->h);
+    for (int y = 0; y < s->h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < width; ++x)
-            all[std::size_t(y) * width + x] = row[x] & 0xffffffu;
+        for (int x = 0; x < s->w; ++x)
+            all[std::size_t(y) * s->w + x] = row[x] & 0xffffffu;
     }
     return all;
 }

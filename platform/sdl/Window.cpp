@@ -146,13 +146,13 @@ std::unique_ptr<WindowVideo> WindowVideo::open(std::optional<WindowSize> size, s
         return nullptr;
     }
     SDL_SetWindowMinimumSize(video->window, canvasWidth / 3, canvasHeight / 3);
+    // The frame is drawn at the window's own size: logical points scaled, text and shapes prepared
+    // at that scale, the canvas letterboxed.
     SDL_RenderSetLogicalSize(video->renderer, canvasWidth, canvasHeight);
     return video;
 }
 
 WindowVideo::~WindowVideo() {
-    if (canvas)
-        SDL_DestroyTexture(canvas);
     if (renderer)
         SDL_DestroyRenderer(renderer);
     if (window)
@@ -165,12 +165,10 @@ int runWindow(PlayedGame& game) {
     if (!opened)
         return 1;
     WindowVideo& video = *opened;
-    // The software renderer leaves seams between the rows of a scaled gradient, so it draws the frame
-    // at the canvas's size and scales the finished frame once.
+    // The software renderer draws into the window's own pixels, which keep the letterbox bars from
+    // one frame to the next; other renderers start each frame on an undefined buffer.
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(video.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
-        video.canvas = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                         canvasWidth, canvasHeight);
+    bool framesKept = SDL_GetRendererInfo(video.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 
     std::unique_ptr<FrameRenderer> frame;
     try {
@@ -190,6 +188,7 @@ int runWindow(PlayedGame& game) {
     Uint64 nextTick = SDL_GetPerformanceCounter();
     unsigned long drawnRevision = 0;
     bool everDrawn = false;
+    int ticksSinceFrame = 0;
     SDL_Event event;
     while (!session.over()) {
         Uint64 now = SDL_GetPerformanceCounter();
@@ -215,24 +214,23 @@ int runWindow(PlayedGame& game) {
         for (int ticks = 0; now >= nextTick && ticks < mostTicksBeforeADraw && !session.over(); ++ticks) {
             game.tick();
             nextTick += tickLength;
+            ++ticksSinceFrame;
         }
         if (now >= nextTick)
             nextTick = now + tickLength;
         if (session.over())
             break;
-        if (!everDrawn || game.shownDisplay().revision() != drawnRevision || session.mustRedraw()) {
-            if (video.canvas)
-                SDL_SetRenderTarget(video.renderer, video.canvas);
-            frame->draw();
-            if (video.canvas) {
-                SDL_SetRenderTarget(video.renderer, nullptr);
+        bool changed = game.shownDisplay().revision() != drawnRevision;
+        if (!everDrawn || session.mustRedraw() || (changed && ticksSinceFrame >= frame->ticksPerFrame())) {
+            if (!framesKept || !everDrawn || session.mustRedraw()) {
                 SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
                 SDL_RenderClear(video.renderer);
-                SDL_RenderCopy(video.renderer, video.canvas, nullptr, nullptr);
             }
+            frame->draw();
             SDL_RenderPresent(video.renderer);
             drawnRevision = game.shownDisplay().revision();
             everDrawn = true;
+            ticksSinceFrame = 0;
             session.drawn();
         }
     }

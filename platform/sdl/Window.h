@@ -38,7 +38,6 @@ struct WindowVideo {
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* canvas = nullptr; // the frame at the canvas's own size, where the renderer cannot scale shapes
 };
 
 /// Opens the game's window, shows the canvas letterboxed in it and plays the started game there on a
