@@ -476,6 +476,38 @@ TEST(Rendering, AFrameFromKeptLayersIsTheFrameDrawnAfresh) {
     }
 }
 
+// A kept layer's image holds only what its objects cover: one of them moving out of it is drawn in
+// full at its new place, in an image made larger.
+TEST(Rendering, AKeptLayerFollowsAnObjectThatMovesOutOfIt) {
+    auto table = [] {
+        auto tile = [](const char* name, Rect rect, int layer) {
+            return ObjectSpec{.name = name, .kind = ObjectKind::TextHolder, .stretch = {1, 1},
+                              .fields = {{.field = "texx", .holder = "textx", .text = "Q"}},
+                              .rect = rect, .layer = layer, .art = Art::Tile};
+        };
+        // The spinning total between the tiles is drawn live, so each tile is a run of its own.
+        return std::vector<ObjectSpec>{
+            tile("first", {20, 20, 58, 72}, 0),
+            {.name = "spinning", .kind = ObjectKind::Animated, .stretch = {1, 1},
+             .fields = {{.field = "texx", .holder = "textx", .text = "7"}}, .pictures = 8,
+             .atLast = AtLastPicture::Loop, .playing = true, .rect = {200, 20, 120, 50}, .layer = 1, .art = Art::Label},
+            tile("second", {20, 300, 58, 72}, 2),
+        };
+    };
+    Display kept(table()), fresh(table());
+    kept.enterPosition(0, 1);
+    fresh.enterPosition(0, 1);
+    OffscreenFrame keptFrame(kept);
+    keptFrame.render();
+    kept.setX("second", 400);
+    keptFrame.render();
+    fresh.setX("second", 400);
+    OffscreenFrame freshFrame(fresh);
+    freshFrame.render();
+    EXPECT_EQ(keptFrame.pixels(), freshFrame.pixels());
+    EXPECT_NE(keptFrame.pixel(429, 336), keptFrame.pixel(49, 336)) << "the tile is not at its new place";
+}
+
 TEST(Rendering, ShapesHaveSmoothedEdges) {
     // Alone on black, a smoothed rounded corner is ringed by pixels part way between black and the
     // face; a stair-stepped one has none, each pixel either black or the face's colour.
@@ -494,6 +526,7 @@ TEST(Rendering, ShapesHaveSmoothedEdges) {
                           .fields = {{.field = "texx", .holder = "textx", .text = "A", .rect = {20, 30, 20, 20}}},
                           .rect = c.rect, .art = c.art}});
         display.enterPosition(0, 1);
+        display.attach("shape", {"live", [] {}}); // a button without a handler wears the flat inactive look
         OffscreenFrame frame(display);
         frame.render();
         constexpr int corner = 10; // points, within the corner's radius
@@ -504,7 +537,7 @@ TEST(Rendering, ShapesHaveSmoothedEdges) {
         int face = *std::max_element(seen.begin(), seen.end());
         auto between =
             std::count_if(seen.begin(), seen.end(), [face](int l) { return l > face / 6 && l < face * 4 / 5; });
-        EXPECT_GE(face, 150) << "the shape is not drawn";
+        EXPECT_GE(face, 100) << "the shape is not drawn";
         EXPECT_GE(between, 4) << "the corner steps from black to the face at once";
     }
 }

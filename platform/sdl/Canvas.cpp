@@ -10,10 +10,10 @@
 namespace zestwick::sdl {
 
 namespace {
-constexpr std::size_t textCacheLimit = 800;
-// Past this many pixels per square point of kept shapes, they are forgotten and painted again as used:
-// a screen's shapes take about a third of it.
-constexpr float shapePixelsPerPoint = 2.0f;
+// Past this many pixels per square point of kept shapes, or of kept texts, they are forgotten and
+// painted again as used: a screen's shapes take about two thirds of it.
+constexpr float shapePixelsPerPoint = 1.0f;
+constexpr float textPixelsPerPoint = 1.0f;
 constexpr float pi = std::numbers::pi_v<float>;
 constexpr float steps = 8; // shapes are placed to an eighth of a pixel, so that a key names one image
 
@@ -130,6 +130,7 @@ void Canvas::forgetImages() {
     for (auto& [key, image] : textCache_)
         SDL_DestroyTexture(image.texture);
     textCache_.clear();
+    textPixels_ = 0;
     for (auto& [key, shape] : shapes_)
         SDL_DestroyTexture(shape.texture);
     shapes_.clear();
@@ -162,7 +163,7 @@ void Canvas::copy(const Image& image, const SDL_Rect* source, SDL_Rect to, float
         SDL_UnionRect(&bounds_, &covered, &bounds_);
     if (measuring)
         return;
-    SDL_FRect logical = logicalRect(to, pixelsPerPoint());
+    SDL_FRect logical = logicalRect({to.x - origin_.x, to.y - origin_.y, to.w, to.h}, pixelsPerPoint());
     SDL_SetTextureAlphaMod(image.texture, Uint8(std::lround(255 * std::clamp(alpha, 0.0f, 1.0f))));
     SDL_RenderCopyF(renderer_, image.texture, source, &logical);
 }
@@ -458,6 +459,8 @@ void Canvas::applyClip() {
     // SDL takes an empty clip as none at all; a one pixel clip off the target's edge draws nothing.
     if (clip && (clip->w <= 0 || clip->h <= 0))
         clip = SDL_Rect{-2, -2, 1, 1};
+    else if (clip)
+        clip = SDL_Rect{clip->x - origin_.x, clip->y - origin_.y, clip->w, clip->h};
     inPixels([&] { SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr); });
 }
 
@@ -478,7 +481,14 @@ void Canvas::limitTo(const SDL_Rect* pixels) {
     applyClip();
 }
 
+void Canvas::setOrigin(SDL_Point pixels) {
+    origin_ = pixels;
+    applyClip();
+}
+
 void Canvas::clearPixels(SDL_Rect pixels) {
+    pixels.x -= origin_.x;
+    pixels.y -= origin_.y;
     inPixels([&] {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
@@ -495,10 +505,12 @@ const Canvas::Image& Canvas::textImage(const std::string& text, int pixels, bool
                       char('0' + int(align)) + std::to_string(colour.r << 24 | colour.g << 16 | colour.b << 8 | colour.a);
     if (auto found = textCache_.find(key); found != textCache_.end())
         return found->second;
-    if (textCache_.size() >= textCacheLimit) {
+    float scale = pixelsPerPoint();
+    if (float(textPixels_) > textPixelsPerPoint * 540 * 960 * scale * scale) {
         for (auto& [unused, image] : textCache_)
             SDL_DestroyTexture(image.texture);
         textCache_.clear();
+        textPixels_ = 0;
     }
     TTF_Font* font = fonts_.get(pixels, bold);
     TTF_SetFontWrappedAlign(font, align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
@@ -513,6 +525,7 @@ const Canvas::Image& Canvas::textImage(const std::string& text, int pixels, bool
         image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         image.w = surface->w;
         image.h = surface->h;
+        textPixels_ += std::size_t(image.w) * std::size_t(image.h);
         SDL_FreeSurface(surface);
     }
     if (image.texture)

@@ -91,6 +91,9 @@ public:
     void limitTo(const SDL_Rect* pixels);
     /// Makes the pixels transparent black, blending nothing.
     void clearPixels(SDL_Rect pixels);
+    /// Where the target's top left pixel lies in the frame: every drawing, clip and limit is moved by
+    /// it, so that an image smaller than the frame holds its part of it. Bounds stay in the frame's pixels.
+    void setOrigin(SDL_Point pixels);
     /// Starts gathering the output pixels that drawings cover (within the art's clip, whatever the limit).
     void gatherBounds();
     /// The bounds gathered since gatherBounds(); empty when nothing was drawn.
@@ -128,8 +131,10 @@ private:
     std::unordered_map<std::string, Image> shapes_;
     std::unordered_map<std::string, Image> paintedImages_;
     std::size_t shapePixels_ = 0;
+    std::size_t textPixels_ = 0;
     float preparedScale_ = 0;
-    std::optional<SDL_Rect> limit_, artClip_; // output pixels
+    std::optional<SDL_Rect> limit_, artClip_; // output pixels of the frame
+    SDL_Point origin_{};
     SDL_Rect bounds_{};
 };
 

@@ -142,7 +142,10 @@ int FrameRenderer::ticksPerFrame() {
 }
 
 void FrameRenderer::drawObject(const Drawn& drawn) {
-    Box box = boxOf(drawn.rect).moved(drawn.motion.dx, drawn.motion.dy);
+    // A moving object keeps to whole pixels, so that its shapes are the ones it has at rest and are
+    // not painted anew for every place it passes through.
+    const float s = canvas_.pixelsPerPoint();
+    Box box = boxOf(drawn.rect).moved(std::round(drawn.motion.dx * s) / s, std::round(drawn.motion.dy * s) / s);
     if (drawn.motion.scale != 1) {
         float w = box.w * drawn.motion.scale, h = box.h * drawn.motion.scale;
         box = {box.centreX() - w / 2, box.centreY() - h / 2, w, h};
@@ -151,40 +154,36 @@ void FrameRenderer::drawObject(const Drawn& drawn) {
     drawArt({canvas_, display_, display_.objects()[drawn.index], box, drawn.motion.scale});
 }
 
+SDL_Rect FrameRenderer::measure(const Drawn& drawn) {
+    canvas_.measuring = true;
+    canvas_.gatherBounds();
+    drawObject(drawn);
+    canvas_.measuring = false;
+    return canvas_.gatheredBounds();
+}
+
 void FrameRenderer::paint(Layer& layer, const std::vector<Drawn>& run) {
-    const SDL_Rect whole{0, 0, layerSize_.x, layerSize_.y};
     bool sameObjects = layer.image && layer.objects.size() == run.size() &&
                        std::equal(run.begin(), run.end(), layer.objects.begin(),
                                   [](const Drawn& a, const Drawn& b) { return a.index == b.index; });
-    if (!sameObjects) {
-        if (!layer.image) {
-            layer.image =
-                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, whole.w, whole.h);
-            if (!layer.image) {
-                layersWork_ = false;
-                return;
-            }
-        }
-        layer.objects = run;
-        layer.bounds.assign(run.size(), whole);
-        layer.filled = {};
-        paintAreas(layer, {whole});
-        return;
-    }
+    if (!sameObjects)
+        return paintWhole(layer, run);
     // The same objects, some changed: what each covered before and covers now is drawn again.
+    const SDL_Rect whole{0, 0, layerSize_.x, layerSize_.y};
     std::vector<SDL_Rect> areas;
+    std::vector<SDL_Rect> bounds = layer.bounds;
     for (std::size_t i = 0; i < run.size(); ++i) {
         if (layer.objects[i] == run[i])
             continue;
-        SDL_Rect area = layer.bounds[i];
-        canvas_.measuring = true;
-        canvas_.gatherBounds();
-        drawObject(run[i]);
-        canvas_.measuring = false;
-        layer.bounds[i] = canvas_.gatheredBounds();
-        SDL_UnionRect(&area, &layer.bounds[i], &area);
+        SDL_Rect area = bounds[i];
+        bounds[i] = measure(run[i]);
+        SDL_UnionRect(&area, &bounds[i], &area);
         if (!SDL_IntersectRect(&area, &whole, &area))
             continue;
+        // An object that grew out of the image needs a larger one.
+        SDL_Rect inside;
+        if (!SDL_IntersectRect(&area, &layer.area, &inside) || !SDL_RectEquals(&inside, &area))
+            return paintWhole(layer, run);
         // Areas that overlap are drawn as one.
         for (auto other = areas.begin(); other != areas.end();) {
             if (SDL_HasIntersection(&*other, &area)) {
@@ -198,8 +197,38 @@ void FrameRenderer::paint(Layer& layer, const std::vector<Drawn>& run) {
         areas.push_back(area);
     }
     layer.objects = run;
+    layer.bounds = std::move(bounds);
     if (!areas.empty())
         paintAreas(layer, areas);
+}
+
+void FrameRenderer::paintWhole(Layer& layer, const std::vector<Drawn>& run) {
+    const SDL_Rect whole{0, 0, layerSize_.x, layerSize_.y};
+    SDL_Rect covered{};
+    layer.bounds.clear();
+    for (const Drawn& drawn : run) {
+        layer.bounds.push_back(measure(drawn));
+        SDL_UnionRect(&covered, &layer.bounds.back(), &covered);
+    }
+    // A run that draws nothing still keeps a pixel of image, so that it counts as kept.
+    if (!SDL_IntersectRect(&covered, &whole, &covered))
+        covered = {0, 0, 1, 1};
+    if (layer.image && (layer.area.w != covered.w || layer.area.h != covered.h)) {
+        SDL_DestroyTexture(layer.image);
+        layer.image = nullptr;
+    }
+    if (!layer.image) {
+        layer.image = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, covered.w,
+                                        covered.h);
+        if (!layer.image) {
+            layersWork_ = false;
+            return;
+        }
+    }
+    layer.objects = run;
+    layer.area = covered;
+    layer.filled = {};
+    paintAreas(layer, {covered});
 }
 
 // Drawn over transparent pixels, the objects leave each pixel's colour multiplied by its alpha; divided
@@ -210,9 +239,11 @@ void FrameRenderer::paintAreas(Layer& layer, const std::vector<SDL_Rect>& areas)
     SDL_RenderGetScale(renderer_, &sx, &sy);
     SDL_SetRenderTarget(renderer_, layer.image);
     SDL_RenderSetScale(renderer_, sx, sy);
+    canvas_.setOrigin({layer.area.x, layer.area.y});
     bool read = true;
     for (const SDL_Rect& area : areas)
         read = read && paintArea(layer, area);
+    canvas_.setOrigin({0, 0});
     SDL_SetRenderTarget(renderer_, target);
     if (target)
         SDL_RenderSetScale(renderer_, sx, sy);
@@ -245,7 +276,9 @@ bool FrameRenderer::paintArea(Layer& layer, SDL_Rect area) {
     constexpr int stripRows = 64;
     readBack_.resize(std::size_t(area.w) * std::min(area.h, stripRows));
     for (int stripTop = 0; stripTop < area.h; stripTop += stripRows) {
-        SDL_Rect strip{area.x, area.y + stripTop, area.w, std::min(stripRows, area.h - stripTop)};
+        // In the image's own pixels.
+        SDL_Rect strip{area.x - layer.area.x, area.y - layer.area.y + stripTop, area.w,
+                       std::min(stripRows, area.h - stripTop)};
         if (SDL_RenderReadPixels(renderer_, &strip, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), strip.w * 4) != 0)
             return false;
         for (int y = 0; y < strip.h; ++y) {
@@ -276,7 +309,7 @@ bool FrameRenderer::paintArea(Layer& layer, SDL_Rect area) {
         SDL_Rect shown{area.x + left, area.y + top, right - left + 1, bottom - top + 1};
         SDL_UnionRect(&layer.filled, &shown, &layer.filled);
     }
-    bool whole = area.x == 0 && area.y == 0 && area.w == layerSize_.x && area.h == layerSize_.y;
+    bool whole = SDL_RectEquals(&area, &layer.area);
     if (whole || !opaque)
         SDL_SetTextureBlendMode(layer.image, whole && opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return true;
@@ -286,7 +319,8 @@ void FrameRenderer::copyLayer(const Layer& layer) {
     if (layer.filled.w <= 0)
         return;
     SDL_FRect to = logicalRect(layer.filled, canvas_.pixelsPerPoint());
-    SDL_RenderCopyF(renderer_, layer.image, &layer.filled, &to);
+    SDL_Rect from{layer.filled.x - layer.area.x, layer.filled.y - layer.area.y, layer.filled.w, layer.filled.h};
+    SDL_RenderCopyF(renderer_, layer.image, &from, &to);
 }
 
 bool FrameRenderer::Drawn::operator==(const Drawn& other) const {

@@ -52,11 +52,14 @@ private:
         bool operator==(const Drawn& other) const;
     };
     /// A run of still objects kept as one image with straight alpha, copied over what lies under it.
+    /// The image holds only the part of the frame that the run's objects cover. Rectangles are in
+    /// output pixels of the frame.
     struct Layer {
         std::vector<Drawn> objects;
-        std::vector<SDL_Rect> bounds; // output pixels each object covered when last drawn
+        std::vector<SDL_Rect> bounds; // what each object covered when last drawn
         SDL_Texture* image = nullptr;
-        SDL_Rect filled{}; // output pixels: where the image has anything to show
+        SDL_Rect area{};   // the part of the frame that the image holds
+        SDL_Rect filled{}; // where the image has anything to show
     };
     /// One step of a frame: a live object, or the run of still objects of layers_[layer].
     struct Step {
@@ -69,6 +72,10 @@ private:
     void drawObject(const Drawn& drawn);
     /// Draws the run into the layer: all of it, or where `run` differs from what the layer shows.
     void paint(Layer& layer, const std::vector<Drawn>& run);
+    /// Draws the run afresh into an image made to the size of what it covers.
+    void paintWhole(Layer& layer, const std::vector<Drawn>& run);
+    /// What the object covers, in output pixels of the frame, found without drawing it.
+    SDL_Rect measure(const Drawn& drawn);
     /// Draws the objects of the layer that cover each area (output pixels) into it afresh, inside the area only.
     void paintAreas(Layer& layer, const std::vector<SDL_Rect>& areas);
     bool paintArea(Layer& layer, SDL_Rect area); ///< false when the layer's pixels cannot be read back

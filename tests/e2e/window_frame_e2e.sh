@@ -27,10 +27,11 @@ fail() {
   exit 1
 }
 
-# A free display number, so that parallel runs do not meet; the screen holds the whole canvas.
+# A free display number, so that parallel runs do not meet; on a screen 1044 high the window opens
+# at the canvas's own 540 x 960.
 for number in $(seq 191 290); do
   [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] && continue
-  Xvfb ":$number" -screen 0 720x1280x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb ":$number" -screen 0 1280x1044x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
   xvfb=$!
   for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$number ]] && break; sleep 0.1; done
   if kill -0 "$xvfb" 2>/dev/null && [[ -e /tmp/.X11-unix/X$number ]]; then break; fi
