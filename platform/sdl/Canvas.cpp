@@ -126,18 +126,23 @@ Canvas::Canvas(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), font
 
 Canvas::~Canvas() { forgetImages(); }
 
+void Canvas::Images::forget() {
+    for (auto& [key, image] : byKey)
+        SDL_DestroyTexture(image.texture);
+    byKey.clear();
+    pixels = 0;
+}
+
+void Canvas::keepWithin(Images& images, float perPoint) const {
+    float scale = pixelsPerPoint();
+    if (float(images.pixels) > perPoint * 540 * 960 * scale * scale)
+        images.forget();
+}
+
 void Canvas::forgetImages() {
-    for (auto& [key, image] : textCache_)
-        SDL_DestroyTexture(image.texture);
-    textCache_.clear();
-    textPixels_ = 0;
-    for (auto& [key, shape] : shapes_)
-        SDL_DestroyTexture(shape.texture);
-    shapes_.clear();
-    shapePixels_ = 0;
-    for (auto& [key, image] : paintedImages_)
-        SDL_DestroyTexture(image.texture);
-    paintedImages_.clear();
+    texts_.forget();
+    shapes_.forget();
+    paintedImages_.forget();
 }
 
 float Canvas::pixelsPerPoint() const {
@@ -170,15 +175,9 @@ void Canvas::copy(const Image& image, const SDL_Rect* source, SDL_Rect to, float
 
 void Canvas::shape(const std::string& key, SDL_Point anchor, const ShapePainter& paint) {
     prepareForScale();
-    auto found = shapes_.find(key);
-    if (found == shapes_.end()) {
-        float scale = pixelsPerPoint();
-        if (float(shapePixels_) > shapePixelsPerPoint * 540 * 960 * scale * scale) {
-            for (auto& [unused, old] : shapes_)
-                SDL_DestroyTexture(old.texture);
-            shapes_.clear();
-            shapePixels_ = 0;
-        }
+    auto found = shapes_.byKey.find(key);
+    if (found == shapes_.byKey.end()) {
+        keepWithin(shapes_, shapePixelsPerPoint);
         Image made;
         ShapePixels pixels(0, 0);
         paint(pixels);
@@ -204,9 +203,9 @@ void Canvas::shape(const std::string& key, SDL_Point anchor, const ShapePainter&
             }
             made.w = pixels.w;
             made.h = pixels.h;
-            shapePixels_ += argb.size();
+            shapes_.pixels += argb.size();
         }
-        found = shapes_.emplace(key, made).first;
+        found = shapes_.byKey.emplace(key, made).first;
     }
     const Image& image = found->second;
     copy(image, nullptr, {anchor.x, anchor.y, image.w, image.h}, opacity);
@@ -423,7 +422,7 @@ Uint32 Canvas::opaqueFormat() const {
 void Canvas::painted(const std::string& key, int w, int h, const Painter& paint, SDL_Rect source, Box destination) {
     prepareForScale();
     Uint32 format = opaqueFormat();
-    auto [found, inserted] = paintedImages_.try_emplace(key + '\x1f' + std::to_string(format));
+    auto [found, inserted] = paintedImages_.byKey.try_emplace(key + '\x1f' + std::to_string(format));
     if (inserted) {
         std::vector<std::uint32_t> pixels(std::size_t(w) * h);
         paint(pixels.data(), w, h);
@@ -503,15 +502,9 @@ const Canvas::Image& Canvas::textImage(const std::string& text, int pixels, bool
                                        Colour colour) {
     std::string key = text + '\x1f' + std::to_string(pixels) + (bold ? "b" : "r") + std::to_string(wrapPixels) +
                       char('0' + int(align)) + std::to_string(colour.r << 24 | colour.g << 16 | colour.b << 8 | colour.a);
-    if (auto found = textCache_.find(key); found != textCache_.end())
+    if (auto found = texts_.byKey.find(key); found != texts_.byKey.end())
         return found->second;
-    float scale = pixelsPerPoint();
-    if (float(textPixels_) > textPixelsPerPoint * 540 * 960 * scale * scale) {
-        for (auto& [unused, image] : textCache_)
-            SDL_DestroyTexture(image.texture);
-        textCache_.clear();
-        textPixels_ = 0;
-    }
+    keepWithin(texts_, textPixelsPerPoint);
     TTF_Font* font = fonts_.get(pixels, bold);
     TTF_SetFontWrappedAlign(font, align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                   : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
@@ -525,12 +518,12 @@ const Canvas::Image& Canvas::textImage(const std::string& text, int pixels, bool
         image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         image.w = surface->w;
         image.h = surface->h;
-        textPixels_ += std::size_t(image.w) * std::size_t(image.h);
+        texts_.pixels += std::size_t(image.w) * std::size_t(image.h);
         SDL_FreeSurface(surface);
     }
     if (image.texture)
         SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
-    return textCache_.emplace(std::move(key), image).first->second;
+    return texts_.byKey.emplace(std::move(key), image).first->second;
 }
 
 void Canvas::text(const std::string& text, Box box, const TextStyle& style, Colour colour, bool wrap, float scale,

@@ -111,6 +111,14 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0; // pixels
     };
+    /// Prepared images by key, with the pixels they hold together.
+    struct Images {
+        std::unordered_map<std::string, Image> byKey;
+        std::size_t pixels = 0;
+        void forget();
+    };
+    /// Forgets the images once they hold more than `perPoint` pixels for each square point of the canvas.
+    void keepWithin(Images& images, float perPoint) const;
     const Image& textImage(const std::string& text, int pixels, bool bold, int wrapPixels, Align align,
                            Colour colour);
     /// The shape under `key`, painted by `paint` on its first use; drawn with its top left at `anchor`.
@@ -127,11 +135,9 @@ private:
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;
-    std::unordered_map<std::string, Image> textCache_;
-    std::unordered_map<std::string, Image> shapes_;
-    std::unordered_map<std::string, Image> paintedImages_;
-    std::size_t shapePixels_ = 0;
-    std::size_t textPixels_ = 0;
+    Images texts_;
+    Images shapes_;
+    Images paintedImages_;
     float preparedScale_ = 0;
     std::optional<SDL_Rect> limit_, artClip_; // output pixels of the frame
     SDL_Point origin_{};

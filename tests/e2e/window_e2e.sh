@@ -5,23 +5,8 @@
 # Usage: window_e2e.sh ZESTWICK_EXECUTABLE. Exit 77 (skipped) where Xvfb or xdotool is missing.
 set -uo pipefail
 exe=$1
-for tool in Xvfb xdotool python3; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is not installed; tools/bootstrap.sh (run by make test) installs it" >&2
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-xvfb=""
-game=""
-cleanup() {
-  [[ -n "$game" ]] && kill "$game" 2>/dev/null
-  [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/xvfb_common.sh"
+need_tools Xvfb xdotool python3
 fail() {
   echo "FAILED: $*" >&2
   echo "--- trace ---" >&2
@@ -29,17 +14,7 @@ fail() {
   exit 1
 }
 
-# A free display number, so that parallel runs do not meet.
-for number in $(seq 90 190); do
-  [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] && continue
-  Xvfb ":$number" -screen 0 720x1280x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$number ]] && break; sleep 0.1; done
-  if kill -0 "$xvfb" 2>/dev/null && [[ -e /tmp/.X11-unix/X$number ]]; then break; fi
-  xvfb=""
-done
-[[ -n "$xvfb" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$number"
+start_xvfb 90 190 720x1280
 
 # A sanitizer build would report the exit leaks of the system libraries that SDL loads and unloads
 # (D-Bus, X11), which it cannot name; the unit tests check the game's own code for leaks.

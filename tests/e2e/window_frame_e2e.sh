@@ -5,40 +5,15 @@
 # Exit 77 (skipped) where Xvfb, xdotool or xwd is missing.
 set -uo pipefail
 exe=$1
-for tool in Xvfb xdotool xwd python3; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is not installed; tools/bootstrap.sh (run by make test) installs it" >&2
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-xvfb=""
-game=""
-cleanup() {
-  [[ -n "$game" ]] && kill "$game" 2>/dev/null
-  [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/xvfb_common.sh"
+need_tools Xvfb xdotool xwd python3
 fail() {
   echo "FAILED: $*" >&2
   exit 1
 }
 
-# A free display number, so that parallel runs do not meet; on a screen 1044 high the window opens
-# at the canvas's own 540 x 960.
-for number in $(seq 191 290); do
-  [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] && continue
-  Xvfb ":$number" -screen 0 1280x1044x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$number ]] && break; sleep 0.1; done
-  if kill -0 "$xvfb" 2>/dev/null && [[ -e /tmp/.X11-unix/X$number ]]; then break; fi
-  xvfb=""
-done
-[[ -n "$xvfb" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$number"
+# On a screen 1044 high the window opens at the canvas's own 540 x 960.
+start_xvfb 191 290 1280x1044
 export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" # see window_e2e.sh
 
 "$exe" --seed 3 --data-dir "$work/window-data" --trace "$work/trace.jsonl" >"$work/game.log" 2>&1 &
