@@ -108,6 +108,19 @@ bool writeNew(FileWriter& writer, const fs::path& file, std::span<const std::uin
     return ok;
 }
 
+/// Where a key is written before it is linked into place. In the data directory, which the run owns,
+/// that is a name of the game's own; beside a key file named elsewhere, one that no file has yet, so
+/// that no file of someone else's is ever replaced or removed.
+fs::path keyInTheMaking(const StoreLocation& location) {
+    if (location.keyFile == location.defaultKeyFile())
+        return location.keyFile.string() + ".tmp";
+    std::uint8_t tag[6];
+    randombytes_buf(tag, sizeof tag);
+    char hex[2 * sizeof tag + 1];
+    sodium_bin2hex(hex, sizeof hex, tag, sizeof tag);
+    return location.keyFile.string() + "." + hex + ".tmp";
+}
+
 /// The directory that holds the file, "." for a bare name.
 fs::path directoryOf(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
@@ -191,8 +204,9 @@ std::optional<StoreLocation> storeLocation(const std::optional<std::string>& dat
         directory = fs::path(*home) / ".local/share/zestwick";
     else
         return std::nullopt;
-    fs::path key = keyFile && !keyFile->empty() ? fs::path(*keyFile) : directory / "records.key";
-    return StoreLocation{.directory = directory, .keyFile = key};
+    StoreLocation location{.directory = directory};
+    location.keyFile = keyFile && !keyFile->empty() ? fs::path(*keyFile) : location.defaultKeyFile();
+    return location;
 }
 
 EncryptedFileStore::EncryptedFileStore(std::optional<StoreLocation> location, std::ostream& errors,
@@ -263,7 +277,7 @@ void EncryptedFileStore::load() {
         std::copy(key.bytes.begin(), key.bytes.end(), key_->begin());
         sodium_memzero(key.bytes.data(), key.bytes.size());
         makeOwnerOnly(keyFile, 0600);
-        if (writable_)
+        if (writable_ && keyFile == location_->defaultKeyFile())
             ::unlink((keyFile.string() + ".tmp").c_str()); // a copy left by a run killed as it made the key
         loadWithKey();
         return;
@@ -345,11 +359,17 @@ bool EncryptedFileStore::setAside(const fs::path& file, const std::string& probl
     for (int n = 1; n < 1000; ++n) {
         fs::path aside = file.string() + ".damaged-" + std::to_string(n);
         if (::link(file.c_str(), aside.c_str()) == 0) {
-            if (::unlink(file.c_str()) == 0 && flushDirectory(directoryOf(aside))) {
-                errors_ << "zestwick: it is kept, unchanged, as " << aside.string() << ".\n";
-                return true;
+            if (::unlink(file.c_str()) != 0) {
+                int why = errno;
+                ::unlink(aside.c_str()); // the file is still in its place: no second name for it
+                errno = why;
+                break;
             }
-            break;
+            errors_ << "zestwick: it is kept, unchanged, as " << aside.string() << ".\n";
+            if (!flushDirectory(directoryOf(aside)))
+                errors_ << "zestwick: the directory " << directoryOf(aside).string()
+                        << " cannot be flushed; a crash now may bring the file back under its old name.\n";
+            return true;
         }
         if (errno != EEXIST)
             break;
@@ -361,7 +381,7 @@ bool EncryptedFileStore::setAside(const fs::path& file, const std::string& probl
 
 bool EncryptedFileStore::createKey(std::string& problem) {
     const fs::path& file = location_->keyFile;
-    const fs::path fresh = file.string() + ".tmp";
+    const fs::path fresh = keyInTheMaking(*location_);
     StoreKey key = makeStoreKey();
     // Written whole under a name of its own, then linked into place: a crash never leaves a key
     // file cut short, and link() never replaces a key file that is already there.

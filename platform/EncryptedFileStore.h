@@ -17,6 +17,7 @@ struct StoreLocation {
     std::filesystem::path keyFile;
 
     std::filesystem::path storeFile() const { return directory / "records.store"; }
+    std::filesystem::path defaultKeyFile() const { return directory / "records.key"; }
     std::filesystem::path backupFile() const { return directory / "records.store.backup"; }
 };
 
