@@ -33,8 +33,14 @@ std::size_t Display::fieldIndex(const DisplayObject& object, std::string_view fi
     throw std::out_of_range("display object " + object.spec->name + " has no text field " + std::string(field));
 }
 
-void Display::changed(DisplayObject& object) {
+void Display::count(DisplayObject& object) {
     ++object.changes;
+    for (int outer = object.parent; outer >= 0; outer = objects_[outer].parent)
+        ++objects_[outer].innerChanges;
+}
+
+void Display::changed(DisplayObject& object) {
+    count(object);
     ++revision_;
 }
 
@@ -51,7 +57,7 @@ void Display::reset(DisplayObject& object) {
     object.handlers.clear();
     object.formerTexts = object.texts;
     object.textsChangedAt = 0;
-    ++object.changes;
+    count(object);
 }
 
 void Display::setText(std::string_view object, std::string_view field, std::string_view text) {
@@ -60,7 +66,7 @@ void Display::setText(std::string_view object, std::string_view field, std::stri
     if (shown == text)
         return;
     // Several changes within one tick, as when a handler repaints a row, count as one.
-    if (o.textsChangedAt != ticks_ || o.formerTexts.size() != o.texts.size())
+    if (o.textsChangedAt != ticks_)
         o.formerTexts = o.texts;
     o.textsChangedAt = ticks_;
     shown = text;
@@ -170,7 +176,7 @@ bool Display::advanceAnimations() {
             object.picture = 1;
             object.playing = object.spec->atLast == AtLastPicture::Loop;
         }
-        ++object.changes;
+        count(object);
         changed = true;
     }
     return changed;

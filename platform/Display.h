@@ -39,6 +39,9 @@ struct DisplayObject {
     /// Bumped by every change of the object that can alter how it is drawn, handlers included
     /// (a button without one looks inactive); a drawing kept from before is good while it stands.
     unsigned long changes = 0;
+    /// Bumped with the changes of every object inside it: an object may look as the others beside
+    /// it in their outer object do (a note in an empty pop-up).
+    unsigned long innerChanges = 0;
 };
 
 /// The display model: every named object of every screen, placed on its stretch of the screen
@@ -113,6 +116,8 @@ private:
     void reset(DisplayObject& object);
     /// Counts a change of the object, for the object and for the display.
     void changed(DisplayObject& object);
+    /// Counts a change of the object, and of what its outer objects hold.
+    void count(DisplayObject& object);
 
     std::vector<ObjectSpec> specs_;
     std::vector<DisplayObject> objects_;

@@ -61,8 +61,9 @@ bool FrameRenderer::planFrame() {
         bool live = false;
         for (const DisplayObject* o = &object; o; o = o->parent < 0 ? nullptr : &objects[o->parent]) {
             drawn.opacity *= float(o->alpha) / 100.0f;
-            drawn.changes += o->changes;
-            live = live || (o->playing && o->spec->pictures > 1) || motionOf(display_, *o).moving;
+            drawn.changes += o->changes + (o == &object ? 0 : o->innerChanges);
+            live = live || (o->playing && o->spec->pictures > 1) ||
+                   (o == &object ? drawn.motion : motionOf(display_, *o)).moving;
         }
         drawn.opacity *= drawn.motion.alpha;
         if (drawn.opacity <= 0 || drawn.motion.scale <= 0)
@@ -237,17 +238,19 @@ void FrameRenderer::paintAreas(Layer& layer, const std::vector<SDL_Rect>& areas)
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
-    SDL_SetRenderTarget(renderer_, layer.image);
-    SDL_RenderSetScale(renderer_, sx, sy);
-    canvas_.setOrigin({layer.area.x, layer.area.y});
-    bool read = true;
-    for (const SDL_Rect& area : areas)
-        read = read && paintArea(layer, area);
-    canvas_.setOrigin({0, 0});
-    SDL_SetRenderTarget(renderer_, target);
-    if (target)
+    // Drawn into the frame instead, the layer's clearing would punch holes in it.
+    bool painted = SDL_SetRenderTarget(renderer_, layer.image) == 0;
+    if (painted) {
         SDL_RenderSetScale(renderer_, sx, sy);
-    if (!read) {
+        canvas_.setOrigin({layer.area.x, layer.area.y});
+        for (const SDL_Rect& area : areas)
+            painted = painted && paintArea(layer, area);
+        canvas_.setOrigin({0, 0});
+        SDL_SetRenderTarget(renderer_, target);
+        if (target)
+            SDL_RenderSetScale(renderer_, sx, sy);
+    }
+    if (!painted) {
         SDL_DestroyTexture(layer.image);
         layer.image = nullptr;
         layersWork_ = false;

@@ -21,8 +21,8 @@ namespace zestwick::sdl {
 /// drawn once into a layer image and copied from then on, until one of its objects changes (see
 /// DisplayObject::changes), leaves or joins it, moves or fades; then only the pixels that the changed
 /// objects cover, before and after, are drawn again. So the frame is always what drawing every object
-/// afresh would give, whatever was drawn before. An object's look may depend on its own state and its
-/// outer objects' only.
+/// afresh would give, whatever was drawn before. An object's look may depend on its own state, its
+/// outer objects' and that of the other objects inside them only.
 class FrameRenderer {
 public:
     static constexpr int canvasWidth = 540;
@@ -45,7 +45,7 @@ private:
     /// What an object was drawn from.
     struct Drawn {
         std::size_t index = 0;
-        unsigned long changes = 0; // of the object and its outer objects together
+        unsigned long changes = 0; // of the object, its outer objects and what they hold, together
         Rect rect;
         float opacity = 1;
         Motion motion;
