@@ -445,6 +445,8 @@ TEST(Rendering, AFrameFromKeptLayersIsTheFrameDrawnAfresh) {
          }},
         {"the backdrop stops", 252, nothing, [](Display& d) { d.stop("backgroundrainbow"); }},
         {"another screen", 221, nothing, [](Display& d) { d.enterPosition(221, 258); }},
+        {"a medal shown beside the pop-up's notes, past a live total", 234,
+         [](Display& d) { d.playFrom("score1x", 2); }, [](Display& d) { d.show("medalwin1"); }},
         {"a tile's letter in a larger window", 221, nothing, [](Display& d) { d.setText("tile5", "texx", "W"); }, 1.5f},
         {"a count-up step in a larger window", 236, nothing,
          [](Display& d) {
@@ -506,6 +508,24 @@ TEST(Rendering, AKeptLayerFollowsAnObjectThatMovesOutOfIt) {
     freshFrame.render();
     EXPECT_EQ(keptFrame.pixels(), freshFrame.pixels());
     EXPECT_NE(keptFrame.pixel(429, 336), keptFrame.pixel(49, 336)) << "the tile is not at its new place";
+}
+
+// The count-up makes new texts every frame, so the kept texts pass their budget and are forgotten
+// again and again, also between a text and its shadow: every frame stays the one drawn afresh.
+TEST(Rendering, NewTextsEveryFrameOutgrowTheirKeepingUnharmed) {
+    Display kept(layout::allDisplayObjects());
+    kept.enterPosition(0, 236);
+    OffscreenFrame keptFrame(kept);
+    for (int total = 20; total < 420; ++total) {
+        kept.setText("score1x", "texx", total);
+        keptFrame.render();
+    }
+    Display fresh(layout::allDisplayObjects());
+    fresh.enterPosition(0, 236);
+    fresh.setText("score1x", "texx", 419);
+    OffscreenFrame freshFrame(fresh);
+    freshFrame.render();
+    EXPECT_EQ(keptFrame.pixels(), freshFrame.pixels());
 }
 
 TEST(Rendering, ShapesHaveSmoothedEdges) {

@@ -427,19 +427,19 @@ void Canvas::painted(const std::string& key, int w, int h, const Painter& paint,
         std::vector<std::uint32_t> pixels(std::size_t(w) * h);
         paint(pixels.data(), w, h);
         found->second.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
-        if (found->second.texture) {
+        if (found->second.texture)
             SDL_UpdateTexture(found->second.texture, nullptr, pixels.data(), w * 4);
-            // Painted images are opaque: copying beats blending.
-            SDL_SetTextureBlendMode(found->second.texture, SDL_BLENDMODE_NONE);
-        }
         found->second.w = w;
         found->second.h = h;
     }
+    // Painted images are opaque: copying beats blending, unless they are to fade.
+    if (found->second.texture)
+        SDL_SetTextureBlendMode(found->second.texture, opacity < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     float s = pixelsPerPoint();
     int x0 = int(std::lround(destination.x * s)), y0 = int(std::lround(destination.y * s));
     int x1 = int(std::lround(destination.right() * s)), y1 = int(std::lround(destination.bottom() * s));
     SDL_Rect to{x0, y0, x1 - x0, y1 - y0};
-    copy(found->second, &source, to, 1);
+    copy(found->second, &source, to, opacity);
 }
 
 template <class Draw>
@@ -504,7 +504,6 @@ const Canvas::Image& Canvas::textImage(const std::string& text, int pixels, bool
                       char('0' + int(align)) + std::to_string(colour.r << 24 | colour.g << 16 | colour.b << 8 | colour.a);
     if (auto found = texts_.byKey.find(key); found != texts_.byKey.end())
         return found->second;
-    keepWithin(texts_, textPixelsPerPoint);
     TTF_Font* font = fonts_.get(pixels, bold);
     TTF_SetFontWrappedAlign(font, align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                   : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
@@ -531,6 +530,8 @@ void Canvas::text(const std::string& text, Box box, const TextStyle& style, Colo
     if (text.empty() || box.w <= 0)
         return;
     prepareForScale();
+    // Here, not as each image is made: the images of this text, its shadow among them, must outlive it.
+    keepWithin(texts_, textPixelsPerPoint);
     float output = pixelsPerPoint();
     int pixels = std::max(4, int(std::lround(style.size * output)));
     int boxWidth = int(box.w * output);
@@ -543,7 +544,7 @@ void Canvas::text(const std::string& text, Box box, const TextStyle& style, Colo
     }
     const Image* image = nullptr;
     for (int attempt = 0; attempt < 8; ++attempt) {
-        image = &textImage(text, pixels, style.bold, wrap ? boxWidth : 0, style.align, withAlpha(colour, 1));
+        image = &textImage(text, pixels, style.bold, wrap ? boxWidth : 0, style.align, colour);
         bool fits = wrap ? image->h <= boxHeight : image->w <= boxWidth;
         if (fits || pixels <= 6)
             break;
