@@ -72,6 +72,11 @@ struct XDisplay::Connection {
     ::Display* display = nullptr;
     int damageEvents = 0;
     std::unordered_set<Window> created;
+    // Closed however the display's set-up ends; the server drops a window's damage with the window.
+    ~Connection() {
+        if (display)
+            XCloseDisplay(display);
+    }
 };
 
 XDisplay& XDisplay::get() {
@@ -89,10 +94,7 @@ XDisplay::XDisplay() : x_(std::make_unique<Connection>()) {
         throw Unmeasurable("the display " + name_ + " has no Damage extension to see frames arrive");
 }
 
-XDisplay::~XDisplay() {
-    if (x_->display)
-        XCloseDisplay(x_->display);
-}
+XDisplay::~XDisplay() = default;
 
 void XDisplay::startXvfb() {
     for (int number = 300; number < 400; ++number) {

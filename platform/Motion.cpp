@@ -57,7 +57,7 @@ const DisplayObject* giverOf(const Display& display, const DisplayObject& object
     const std::string& letter = firstText(object.texts);
     int rank = 0;
     for (const auto& other : display.objects())
-        if (&other != &object && &other < &object && other.textsChangedAt == object.textsChangedAt &&
+        if (&other < &object && other.textsChangedAt == object.textsChangedAt &&
             firstText(other.texts) == letter && arrived(other) && takesArrivals(other))
             ++rank;
     for (const auto& other : display.objects())

@@ -14,12 +14,9 @@ struct Motion {
     bool moving = false;  // the next tick may show it otherwise, so it cannot be drawn from a still cache
 };
 
-/// The motion of a placed object on the current frame; the identity for an object at rest.
+/// The motion of a placed object on the current frame; the identity for an object at rest. It moves
+/// the object alone, not the objects inside it.
 Motion motionOf(const Display& display, const DisplayObject& object);
-
-} // namespace zestwick
-
-namespace zestwick {
 
 /// The movement of its layout that plays for the object on the current frame, or null for none.
 /// A movement on the path Out shows the texts the object had before they last changed.

@@ -3,8 +3,9 @@
 
     python3 tools/check_includes.py    names each include that points up; exit 1 if there is one
 
-A room may include itself and any lower room. Tests, benchmarks and tools stand outside the rooms
-and may include anything. Standard library only.
+A room may include itself and any lower room, and only the window's own folder, platform/sdl/,
+includes SDL. Tests, benchmarks and tools stand outside the rooms and may include anything.
+Standard library only.
 """
 
 import os
@@ -23,10 +24,13 @@ ROOM_RANKS = {
 }
 
 PROJECT_INCLUDE = re.compile(r'^\s*#\s*include\s+"(([a-z]+)/[^"]+)"')
+SDL_INCLUDE = re.compile(r'^\s*#\s*include\s+[<"](SDL[^>"]*)[>"]')
+WINDOW_FOLDER = "platform/sdl/"
 
 
-def upward_includes(repository):
-    """Every include that reaches a higher room or a room of the same rank, as sentences."""
+def misplaced_includes(repository):
+    """Every include that reaches a higher room or a room of the same rank, or SDL outside the
+    window's folder, as sentences."""
     faults = []
     for room in sorted(ROOM_RANKS):
         for folder, _, files in os.walk(os.path.join(repository, room)):
@@ -36,6 +40,9 @@ def upward_includes(repository):
                 path = os.path.relpath(os.path.join(folder, file_name), repository)
                 with open(os.path.join(repository, path), encoding="utf-8") as source:
                     for number, line in enumerate(source, start=1):
+                        sdl = SDL_INCLUDE.match(line)
+                        if sdl and not path.startswith(WINDOW_FOLDER):
+                            faults.append(f"{path}:{number}: {room}/ includes {sdl.group(1)}, which only the window may")
                         match = PROJECT_INCLUDE.match(line)
                         if not match or match.group(2) not in ROOM_RANKS:
                             continue
@@ -48,13 +55,14 @@ def upward_includes(repository):
 
 def main():
     repository = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    faults = upward_includes(repository)
+    faults = misplaced_includes(repository)
     for fault in faults:
         print(f"check_includes: {fault}", file=sys.stderr)
     if faults:
-        print("Move the shared piece down to the lowest room its users share.", file=sys.stderr)
+        print("Move the shared piece down to the lowest room its users share; only platform/sdl/ sees SDL.",
+              file=sys.stderr)
         return 1
-    print("check_includes: every include points down.")
+    print("check_includes: every include points down, and only the window includes SDL.")
     return 0
 
 

@@ -15,8 +15,6 @@ inline constexpr float pi = std::numbers::pi_v<float>;
 
 // One palette for the whole game: a deep violet night, warm ivory tiles, coral buttons, gold accents.
 namespace palette {
-constexpr Colour skyTop = rgb(0x1c1442);
-constexpr Colour skyBottom = rgb(0x40205f);
 constexpr Colour shadow = rgb(0x0a0618, 110);
 constexpr Colour tileFace = rgb(0xfff8e8);
 constexpr Colour tileFaceLow = rgb(0xf5dfb2);

@@ -11,7 +11,9 @@ float pressDepth(const DisplayObject& o) {
     int pictures = o.spec->pictures;
     if (o.picture <= 1 || pictures < 2)
         return 0;
-    return 1.0f - float(o.picture - 2) / float(pictures - 1);
+    if (pictures == 2)
+        return 1;
+    return 1.0f - float(o.picture - 2) / float(pictures - 2);
 }
 
 float cornerRadius(Box box) { return std::min(box.h * 0.3f, 22.0f); }

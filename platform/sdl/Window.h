@@ -24,7 +24,7 @@ struct WindowSize {
 
 /// SDL's video with the game's window and renderer, set up as the game is played in them: the
 /// window resizable and still hidden, the renderer the best this machine has, the 540 x 960 canvas
-/// its logical size. Releasing it closes the window and stops SDL's video.
+/// its logical size. Releasing it closes the window and quits SDL.
 struct WindowVideo {
     /// Opens the window at `size`, or as a portrait window as tall as fits on the screen. With no
     /// display it opens none: SDL's stand-in video drivers (offscreen, dummy) show nothing, so they
@@ -43,7 +43,7 @@ struct WindowVideo {
 /// Opens the game's window, shows the canvas letterboxed in it and plays the started game there on a
 /// fixed timestep: mouse clicks and finger taps become taps at canvas points, focus and minimising
 /// become deactivation and activation. Returns when the window is closed or the game asks to end:
-/// 0, or 1 when no window could be opened (said on stderr).
+/// 0, or 1 when no window could be opened or drawn in (said on stderr).
 int runWindow(PlayedGame& game);
 
 } // namespace zestwick::sdl
