@@ -373,21 +373,14 @@ Polygon polygonOf(const std::vector<Point>& pixels, Colour colour) {
 void Canvas::fillStar(float cx, float cy, float outer, float inner, int points, float turn, Colour colour) {
     if (points < 2 || outer <= 0)
         return;
-    float s = pixelsPerPoint();
-    std::vector<Point> corners;
+    std::vector<SDL_FPoint> corners;
     for (int k = 0; k < points; ++k) {
         float angle = -pi / 2 + turn + 2 * pi * float(k) / float(points);
-        corners.push_back({(cx + outer * std::cos(angle)) * s, (cy + outer * std::sin(angle)) * s});
+        corners.push_back({cx + outer * std::cos(angle), cy + outer * std::sin(angle)});
         float between = angle + pi / float(points);
-        corners.push_back({(cx + inner * std::cos(between)) * s, (cy + inner * std::sin(between)) * s});
+        corners.push_back({cx + inner * std::cos(between), cy + inner * std::sin(between)});
     }
-    Polygon star = polygonOf(corners, colour);
-    shape(star.key, star.anchor, [&](ShapePixels& image) {
-        image = ShapePixels(star.w, star.h);
-        const Paint ink = paintOf(colour);
-        image.lay([&](float x, float y) { return coverage(polygonDistance(star.points, {x, y})); },
-                  [&](float, float) { return ink; });
-    });
+    fillPolygon(corners, colour);
 }
 
 void Canvas::fillTriangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, Colour colour) { fillPolygon({a, b, c}, colour); }
