@@ -1,6 +1,7 @@
 #include "platform/sdl/Window.h"
 
 #include "platform/PlayedGame.h"
+#include "platform/sdl/FramePacing.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/OffscreenFrame.h"
 #include "platform/sdl/WindowSession.h"
@@ -186,14 +187,11 @@ int runWindow(PlayedGame& game) {
     WindowSession session(game, video.window);
     const Uint64 tickLength = SDL_GetPerformanceFrequency() / ticksPerSecond;
     Uint64 nextTick = SDL_GetPerformanceCounter();
-    unsigned long drawnRevision = 0;
-    bool everDrawn = false;
-    int ticksSinceFrame = 0;
+    FramePacing pacing;
     SDL_Event event;
     while (!session.over()) {
         Uint64 now = SDL_GetPerformanceCounter();
-        bool unchanged = everDrawn && game.shownDisplay().revision() == drawnRevision && !session.mustRedraw();
-        if (game.idle() && unchanged) {
+        if (pacing.mayWait(game.idle(), game.shownDisplay().revision(), session.mustRedraw())) {
             // Nothing can change before a tap or a lifecycle notification: sleep, draw nothing.
             if (SDL_WaitEventTimeout(&event, idleWakeMilliseconds)) {
                 session.handle(event);
@@ -214,23 +212,20 @@ int runWindow(PlayedGame& game) {
         for (int ticks = 0; now >= nextTick && ticks < mostTicksBeforeADraw && !session.over(); ++ticks) {
             game.tick();
             nextTick += tickLength;
-            ++ticksSinceFrame;
+            pacing.ticked();
         }
         if (now >= nextTick)
             nextTick = now + tickLength;
         if (session.over())
             break;
-        bool changed = game.shownDisplay().revision() != drawnRevision;
-        if (!everDrawn || session.mustRedraw() || (changed && ticksSinceFrame >= frame->ticksPerFrame())) {
-            if (!framesKept || !everDrawn || session.mustRedraw()) {
+        if (pacing.frameDue(game.shownDisplay().revision(), session.mustRedraw(), [&] { return frame->ticksPerFrame(); })) {
+            if (!framesKept || !pacing.everDrawn() || session.mustRedraw()) {
                 SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
                 SDL_RenderClear(video.renderer);
             }
             frame->draw();
             SDL_RenderPresent(video.renderer);
-            drawnRevision = game.shownDisplay().revision();
-            everDrawn = true;
-            ticksSinceFrame = 0;
+            pacing.drawn(game.shownDisplay().revision());
             session.drawn();
         }
     }
