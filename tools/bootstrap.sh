@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(g++ cmake make pkg-config python3 libgtest-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsodium-dev nlohmann-json3-dev
-  fonts-dejavu-core scowl miscfiles xvfb xauth xdotool libxdamage-dev x11-apps)
+  fonts-dejavu-core scowl miscfiles dict-gcide wordnet-base hunspell-en-us hunspell-en-gb
+  wamerican wbritish xvfb xauth xdotool libxdamage-dev x11-apps)
 
 missing=()
 for p in "${packages[@]}"; do

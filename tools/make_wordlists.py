@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
 """Builds Zestwick's 26 built-in word lists, wordlists/a.txt to wordlists/z.txt, from SCOWL.
 
-    python3 tools/make_wordlists.py           write the lists
-    python3 tools/make_wordlists.py --check   rebuild them in memory and compare with the files
+    python3 tools/make_wordlists.py             write the lists
+    python3 tools/make_wordlists.py --check     rebuild them in memory and compare with the files
+    python3 tools/make_wordlists.py --figures   also say how they stand beside the dictionaries
 
-Needs Debian's `scowl` package (the word source) and `miscfiles` (web2, the second dictionary
-that must also know any word taken from SCOWL's 95 level). Standard library only.
+SCOWL (Debian's `scowl`) is the word source. Dictionaries made apart from it vouch for its rarer
+words: web2 (`miscfiles`, which must also know any word taken from SCOWL's 95 level), GCIDE
+(`dict-gcide`), WordNet (`wordnet-base`), Hunspell's en_US and en_GB (`hunspell-en-us`,
+`hunspell-en-gb`) and the wamerican and wbritish lists. tools/bootstrap.sh installs them all.
+Standard library only.
 
 A list's entries: its five leading copies, then all its distinct words in ascending order. Each
-file holds one entry per line. The output depends only on the installed SCOWL and web2, so the
-same packages give the same bytes.
+file holds one entry per line. The output depends only on the installed packages, so the same
+packages give the same bytes.
 """
 
 import argparse
@@ -17,35 +21,51 @@ import gzip
 import hashlib
 import itertools
 import os
-import re
 import sys
 from collections import Counter
 from dataclasses import dataclass
 
-SCOWL_DIR = "/usr/share/dict/scowl"
+import word_sources
+
 SCOWL_README = "/usr/share/doc/scowl/README.gz"
 SCOWL_VERSION = "2020.12.07"  # the version the committed lists were made from
-SECOND_DICTIONARY = "/usr/share/dict/web2"
 EXIT_SOURCES_MISSING = 77  # CTest's skip code
 
 WORD_LENGTHS = range(3, 9)
 ALPHABET = "abcdefghijklmnopqrstuvwxyz"
-WORD_FORM = re.compile(r"^[a-z]{3,8}$")
+WORD_FORM = word_sources.WORD_FORM
 
 # SCOWL levels up to 80 are real, if sometimes rare, dictionary words; 95 holds nearly every
-# string ever seen in print, so its words are taken only when the second dictionary agrees.
+# string ever seen in print, so its words are taken only when web2 agrees.
 TRUSTED_TOP_LEVEL = 80
+# At SCOWL's 80 level the lists take far fewer words than it offers, so its words are ranked by
+# the evidence for them before a hash breaks ties.
+RANKED_LEVEL = 80
+# Passes of the choice: each ranks words by the families the one before let in.
+FAMILY_PASSES = 3
 
-# Words of SCOWL's lists that are no words of their own: abbreviations and initialisms with no
-# other sense, misspellings, and forms that no dictionary but SCOWL's word-game level knows. The
-# next candidate of the same length takes each place. A word is never left out for being vulgar
-# or offensive.
+# Words of SCOWL's lists that are no words of their own. Found by method: the entries no
+# dictionary made apart from SCOWL holds in lowercase, and those SCOWL also lists capitalised, as
+# proper names or as abbreviations, were read by hand (at SCOWL's 80 level the ranking below
+# already passes over words no dictionary holds). A word stays where a general dictionary lists
+# it in lowercase with a sense of its own. The next candidate of the same length takes each
+# place. A word is never left out for being vulgar or offensive.
 NOT_WORDS = {
-    # Abbreviations and initialisms
+    # Abbreviations, initialisms and symbols
+    "aeq": "aeq., aequalis, an abbreviation",
+    "amu": "AMU, atomic mass unit",
     "anu": "ANU, an initialism; otherwise only Anu, the name of a god",
+    "coth": "the symbol of the hyperbolic cotangent",
+    "csc": "the symbol of the cosecant",
+    "csch": "the symbol of the hyperbolic cosecant",
     "dui": "DUI, driving under the influence",
+    "ert": "ERT, oestrogen replacement therapy",
+    "esc": "Esc, the name of a key",
     "fys": "FYs, fiscal years (fy itself is an interjection)",
+    "hhd": "hhd., hogshead",
     "iff": "if and only if",
+    "jato": "JATO, jet-assisted take-off, written as the initialism RATO is",
+    "jatos": "plural of JATO",
     "kreep": "KREEP, a lunar rock named for its potassium (K), rare earths (REE) and phosphorus",
     "kreeps": "plural of KREEP",
     "lem": "LEM, lunar excursion module",
@@ -53,10 +73,31 @@ NOT_WORDS = {
     "rato": "RATO, rocket-assisted take-off",
     "ratos": "plural of RATO",
     "rif": "RIF, reduction in force",
+    "sech": "the symbol of the hyperbolic secant",
+    "sinh": "the symbol of the hyperbolic sine",
+    "tanh": "the symbol of the hyperbolic tangent",
     "wysiwyg": "WYSIWYG, what you see is what you get",
     "yag": "YAG, yttrium aluminium garnet",
+    # Names of people, places, peoples, institutions and taxa
+    "bellevue": "Bellevue, a place",
+    "kashmir": "Kashmir, a region; the cloth is cashmere",
+    "knesset": "the Knesset, Israel's parliament",
+    "knessets": "plural of the Knesset",
+    "labiatae": "Labiatae, a plant family",
+    "patrick": "Patrick, a given name",
+    "richter": "Richter, a surname (of the Richter scale)",
+    "turdinae": "Turdinae, a subfamily of birds",
+    "von": "von, the particle of German names",
+    # Foreign words that English has not borrowed
+    "amie": "French, a (female) friend",
+    "bueno": "Spanish, good",
+    "dans": "French, in",
+    "deus": "Latin, god (English borrows it only in deus ex machina)",
+    "los": "Spanish, the",
     # Misspellings
+    "casette": "cassette",
     "hampster": "hamster",
+    "idealogy": "ideology",
     "momento": "memento",
     "momentos": "mementos",
     "weiner": "wiener",
@@ -64,16 +105,8 @@ NOT_WORDS = {
     "xantham": "xanthan",
     # Forms that neither web2 nor Webster's 1913 nor WordNet holds, nor any word they come from
     "devling": "not in any dictionary; deviling is the young devil",
-    "grinnies": "not in any dictionary, nor is a grinnie",
-    "miltiest": "not in any dictionary, nor is a milty",
     "nucleide": "not in any dictionary",
 }
-
-# Main spellings of every region come before variants of the same level.
-MAIN_SPELLINGS = {"english", "american", "british", "british_z", "canadian", "australian"}
-VARIANT_RANK = re.compile(r"variant_(\d)$")
-SCOWL_WORDS_FILE = re.compile(r"^([a-z_0-9]+)-words\.(\d+)$")
-
 
 @dataclass(frozen=True)
 class ListFigures:
@@ -134,44 +167,6 @@ class WordListError(Exception):
     """A source or a figure that the lists cannot meet; the message says which."""
 
 
-def read_scowl():
-    """Returns {word: (level, spelling rank)} with each word's most common place in SCOWL.
-
-    Only the "words" lists count: abbreviations, contractions, proper names, upper-case words
-    and the special lists are left out, as is anything not 3 to 8 lowercase letters a-z. This
-    SCOWL release has no separate lists of offensive words to leave out. The few entries of the
-    "words" lists that are no words of their own are left out later, by NOT_WORDS.
-    """
-    places = {}
-    for file_name in sorted(os.listdir(SCOWL_DIR)):
-        match = SCOWL_WORDS_FILE.match(file_name)
-        if not match:
-            continue
-        category, level = match.group(1), int(match.group(2))
-        if category in MAIN_SPELLINGS:
-            rank = 0
-        else:
-            variant = VARIANT_RANK.search(category)
-            if not variant:
-                raise WordListError(f"unknown SCOWL spelling category {category!r} in {file_name}")
-            rank = int(variant.group(1))
-        with open(os.path.join(SCOWL_DIR, file_name), encoding="utf-8") as source:
-            for line in source:
-                word = line.rstrip("\n")
-                if WORD_FORM.match(word):
-                    place = (level, rank)
-                    if word not in places or place < places[word]:
-                        places[word] = place
-    if not places:
-        raise WordListError(f"no SCOWL words lists found in {SCOWL_DIR}")
-    return places
-
-
-def read_second_dictionary():
-    with open(SECOND_DICTIONARY, encoding="utf-8") as source:
-        return {line.strip() for line in source}
-
-
 def installed_scowl_version():
     try:
         with gzip.open(SCOWL_README, "rt", encoding="utf-8") as readme:
@@ -183,25 +178,85 @@ def installed_scowl_version():
     return "unknown"
 
 
-def commonness(word, places):
-    """Sort key, most common first: SCOWL level, then main spelling before variants, then a
-    stable hash of the word, so that ties inside one group do not favour the start of the
-    alphabet."""
-    level, rank = places[word]
-    return (level, rank, hashlib.blake2b(word.encode("ascii"), digest_size=8).digest())
+VOWELS = "aeiou"
 
 
-def candidates_by_length(initial, places, second_dictionary):
-    """For each length, the words that may enter the list, most common first."""
+def regular_forms(base):
+    """The forms of `base` with a regular ending: -s or -es, -ed, -ing, -er or -est, with the
+    usual changes of a final e, y or consonant (bake: bakes baked baking; cry: cries cried;
+    stop: stopped stopping)."""
+    forms = {base + ending for ending in ("s", "es", "ed", "ing", "er", "est")}
+    if base.endswith("e"):
+        forms |= {base + "d", base + "r", base + "st", base[:-1] + "ing"}
+    if base.endswith("y") and len(base) > 1 and base[-2] not in VOWELS:
+        forms |= {base[:-1] + ending for ending in ("ies", "ied", "ier", "iest")}
+    if len(base) > 2 and base[-1] not in VOWELS + "wxy" and base[-2] in VOWELS and base[-3] not in VOWELS:
+        forms |= {base + base[-1] + ending for ending in ("ed", "ing", "er", "est")}
+    return forms
+
+
+def family_links(words):
+    """{word: the other words of `words` it is a regular form of, or that are regular forms of it}."""
+    links = {word: set() for word in words}
+    for base in words:
+        for form in regular_forms(base) & links.keys():
+            links[form].add(base)
+            links[base].add(form)
+    return links
+
+
+def stable_hash(word):
+    return hashlib.blake2b(word.encode("ascii"), digest_size=8).digest()
+
+
+class Ranking:
+    """Orders the candidates of one length, most deserving first.
+
+    By SCOWL level first. Inside SCOWL's 80 level, a word a dictionary made apart from SCOWL
+    holds in lowercase comes first, and of those first a word whose base or forms the lists
+    already take; then words only their family vouches for; then the rest. Main spellings go
+    before variants, and a hash breaks the ties that remain: the hash of the family's base, so
+    that a family comes in together as far as the counts allow, then the word's own. Where
+    nothing favours a word, the hash keeps the start of the alphabet from winning.
+    """
+
+    def __init__(self, places, references, links, taken=frozenset()):
+        self.places = places
+        self.references = references
+        self.links = links
+        self.taken = taken
+
+    def evidence(self, word):
+        """0 is the strongest."""
+        if self.places[word][0] != RANKED_LEVEL:
+            return 0
+        in_reference = word in self.references
+        kin_taken = not self.links[word].isdisjoint(self.taken)
+        return (0 if kin_taken else 1) if in_reference else (2 if kin_taken else 3)
+
+    def group(self, word):
+        level, rank = self.places[word]
+        return (level, self.evidence(word), rank)
+
+    def family_base(self, word):
+        shorter = [kin for kin in self.links[word] if len(kin) < len(word)]
+        return min(shorter, key=lambda kin: (len(kin), kin)) if shorter else word
+
+    def key(self, word):
+        return self.group(word) + (stable_hash(self.family_base(word)), stable_hash(word))
+
+
+def candidates_by_length(initial, places, web2, ranking):
+    """For each length, the words that may enter the list, most deserving first."""
     candidates = {length: [] for length in WORD_LENGTHS}
     for word, (level, _) in places.items():
         if word[0] != initial or word in NOT_WORDS:
             continue
-        if level > TRUSTED_TOP_LEVEL and word not in second_dictionary:
+        if level > TRUSTED_TOP_LEVEL and word not in web2:
             continue
         candidates[len(word)].append(word)
     for words in candidates.values():
-        words.sort(key=lambda word: commonness(word, places))
+        words.sort(key=ranking.key)
     return candidates
 
 
@@ -219,19 +274,19 @@ def tails_from(pool, start, lengths):
                 yield (pool[start],) + rest
 
 
-def choose_greatest_words(figures, candidates, natural, places):
+def choose_greatest_words(figures, candidates, natural, ranking):
     """Picks the list's words so that its five greatest words have the stated lengths.
 
     Given its five greatest words (its tail), a list holds them and, for each length, the most
-    common words that sort before them. Of all tails of the stated lengths, the one is taken
+    deserving words that sort before them. Of all tails of the stated lengths, the one is taken
     whose list loses the fewest words of the plain most-common-first choice (`natural`), counted
-    level by level from SCOWL's most common level down, so that a common word never makes way
-    for rarer ones. Where only the lengths' multiset is fixed, every order of it is tried. Ties
+    rank group by rank group from the most deserving down, so that a common word never makes
+    way for rarer ones. Where only the lengths' multiset is fixed, every order of it is tried. Ties
     go to the pattern, then the tail, that sorts first. A tail that begins further towards the
     front can only lose more, so the search walks back from the end of the alphabet and stops
     as soon as no tail can do better.
     """
-    groups = sorted({places[word] for words in candidates.values() for word in words})
+    groups = sorted({ranking.group(word) for words in candidates.values() for word in words})
 
     def as_loss(counter):
         return tuple(counter[group] for group in groups)
@@ -247,9 +302,9 @@ def choose_greatest_words(figures, candidates, natural, places):
     for start in range(len(pool) - 1, -1, -1):
         first = pool[start]
         natural_above = [word for word in natural_words if word >= first]
-        # At best the tail is the five most common natural words from its first word on.
-        by_commonness = sorted(natural_above, key=lambda word: commonness(word, places))
-        least_loss = as_loss(Counter(places[word] for word in by_commonness[5:]))
+        # At best the tail is the five most deserving natural words from its first word on.
+        by_commonness = sorted(natural_above, key=ranking.key)
+        least_loss = as_loss(Counter(ranking.group(word) for word in by_commonness[5:]))
         if best is not None and least_loss > best[0]:
             break
         # lost_below[length][t]: natural words of that length below the tail that make way
@@ -262,14 +317,14 @@ def choose_greatest_words(figures, candidates, natural, places):
             below = below[:wanted[length]]
             natural_below = [word for word in natural[length] if word < first]
             lost_below[length] = [
-                Counter(places[word] for word in set(natural_below) - set(below[:wanted[length] - held]))
+                Counter(ranking.group(word) for word in set(natural_below) - set(below[:wanted[length] - held]))
                 for held in range(LEADING_COPIES + 1)]
         for pattern in patterns:
             for tail in tails_from(pool, start, pattern):
                 held = Counter(len(word) for word in tail)
                 if any(room_below[length] < wanted[length] - held[length] for length in WORD_LENGTHS):
                     continue
-                lost = Counter(places[word] for word in natural_above if word not in tail)
+                lost = Counter(ranking.group(word) for word in natural_above if word not in tail)
                 for length in WORD_LENGTHS:
                     lost += lost_below[length][held[length]]
                 option = (as_loss(lost), pattern, tail)
@@ -288,9 +343,9 @@ def choose_greatest_words(figures, candidates, natural, places):
     return chosen
 
 
-def choose_words(figures, places, second_dictionary):
+def choose_words(figures, ranking, web2):
     """The list's distinct words, ascending, and those of them that came from the 95 level."""
-    candidates = candidates_by_length(figures.initial, places, second_dictionary)
+    candidates = candidates_by_length(figures.initial, ranking.places, web2, ranking)
     chosen = {}
     for length, wanted in zip(WORD_LENGTHS, figures.distinct_by_length):
         if len(candidates[length]) < wanted:
@@ -299,9 +354,9 @@ def choose_words(figures, places, second_dictionary):
                 f"{len(candidates[length])} words of {length} letters, {wanted} are needed")
         chosen[length] = candidates[length][:wanted]
     if figures.greatest_lengths:
-        chosen = choose_greatest_words(figures, candidates, chosen, places)
+        chosen = choose_greatest_words(figures, candidates, chosen, ranking)
     words = sorted(itertools.chain.from_iterable(chosen.values()))
-    from_level_95 = [word for word in words if places[word][0] > TRUSTED_TOP_LEVEL]
+    from_level_95 = [word for word in words if ranking.places[word][0] > TRUSTED_TOP_LEVEL]
     return words, from_level_95
 
 
@@ -355,17 +410,42 @@ def check_list(figures, entries):
     return faults
 
 
-def build_lists():
+@dataclass(frozen=True)
+class Sources:
+    places: dict  # {word: (SCOWL level, spelling rank)}
+    named: set  # words SCOWL also lists as names or abbreviations
+    references: set  # words a dictionary made apart from SCOWL holds in lowercase
+    web2: set
+
+
+def read_sources():
+    try:
+        places, named = word_sources.read_scowl()
+    except word_sources.SourceError as error:
+        raise WordListError(str(error)) from error
+    return Sources(places, named, word_sources.read_references(), word_sources.read_web2())
+
+
+def choose_all_words(sources):
+    """{initial: the list's distinct words, ascending}, and the words taken from the 95 level."""
+    links = family_links(sources.places.keys())
+    taken = frozenset()
+    for _ in range(FAMILY_PASSES):
+        ranking = Ranking(sources.places, sources.references, links, taken)
+        choices = {figures.initial: choose_words(figures, ranking, sources.web2) for figures in FIGURES}
+        taken = frozenset(itertools.chain.from_iterable(words for words, _ in choices.values()))
+    words = {initial: chosen for initial, (chosen, _) in choices.items()}
+    return words, sorted(itertools.chain.from_iterable(rare for _, rare in choices.values()))
+
+
+def build_lists(sources):
     """Returns ({initial: entries}, words taken from the 95 level); raises on any fault."""
-    places = read_scowl()
-    second_dictionary = read_second_dictionary()
-    lists, from_level_95, faults = {}, [], []
+    words, from_level_95 = choose_all_words(sources)
+    lists, faults = {}, []
     for figures in FIGURES:
-        words, rare = choose_words(figures, places, second_dictionary)
-        lists[figures.initial] = entries_of(figures, words)
-        from_level_95 += rare
+        lists[figures.initial] = entries_of(figures, words[figures.initial])
         faults += check_list(figures, lists[figures.initial])
-    unknown = sorted(word for word in NOT_WORDS if word not in places)
+    unknown = sorted(word for word in NOT_WORDS if word not in sources.places)
     if unknown:
         faults.append(f"NOT_WORDS names words that SCOWL no longer offers: {' '.join(unknown)}")
     total_entries = sum(len(entries) for entries in lists.values())
@@ -376,6 +456,33 @@ def build_lists():
     if faults:
         raise WordListError("the word lists break their figures:\n  " + "\n  ".join(faults))
     return lists, from_level_95
+
+
+EVERYDAY_LEVEL = 50  # SCOWL's levels up to 50 hold the words of a small everyday dictionary
+
+
+def figures_of(lists, sources):
+    """The figures by which the lists are judged beside the dictionaries, as (label, value)."""
+    entries = list(itertools.chain.from_iterable(lists.values()))
+    listed = {initial: set(words) for initial, words in lists.items()}
+    distinct = list(itertools.chain.from_iterable(listed.values()))
+    bases = {}
+    for base in sources.places:
+        for form in regular_forms(base):
+            bases.setdefault(form, set()).add(base)
+    forms_of_entries = [word for word in distinct if not bases.get(word, set()).isdisjoint(listed[word[0]])]
+    orphans = [word for word in distinct if word in bases and bases[word].isdisjoint(listed[word[0]])]
+    left_out = sorted(word for word, (level, _) in sources.places.items()
+                      if level <= EVERYDAY_LEVEL and word not in listed[word[0]])
+    return [
+        ("entries in no dictionary made apart from SCOWL",
+         sum(1 for word in entries if word not in sources.references)),
+        ("words that are a regular form of a SCOWL word none of whose bases is listed", len(orphans)),
+        ("words that are a regular form of another word of their list",
+         f"{len(forms_of_entries)} of {len(distinct)} ({100 * len(forms_of_entries) / len(distinct):.1f} %)"),
+        (f"words of SCOWL levels up to {EVERYDAY_LEVEL} left out",
+         f"{len(left_out)}: {' '.join(left_out)}"),
+    ]
 
 
 def file_text(entries):
@@ -410,25 +517,18 @@ def check_files(lists, output_dir):
     return differences
 
 
-def missing_sources():
-    missing = []
-    if not os.path.isfile(os.path.join(SCOWL_DIR, "english-words.10")):
-        missing.append(f"SCOWL is not installed ({SCOWL_DIR} is missing): apt-get install scowl")
-    if not os.path.isfile(SECOND_DICTIONARY):
-        missing.append(f"web2 is not installed ({SECOND_DICTIONARY} is missing): apt-get install miscfiles")
-    return missing
-
-
 def main():
     repository = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     parser = argparse.ArgumentParser(description="Build the built-in word lists from SCOWL.")
     parser.add_argument("--check", action="store_true",
                         help="rebuild in memory and compare with the committed lists; write nothing")
+    parser.add_argument("--figures", action="store_true",
+                        help="also print how the lists stand beside the other dictionaries")
     parser.add_argument("--output-dir", default=os.path.join(repository, "wordlists"),
                         help="where the lists live (default: wordlists/ of this repository)")
     arguments = parser.parse_args()
 
-    missing = missing_sources()
+    missing = word_sources.missing_packages()
     if missing:
         for line in missing:
             print(f"make_wordlists: {line}", file=sys.stderr)
@@ -436,10 +536,15 @@ def main():
         return EXIT_SOURCES_MISSING
 
     try:
-        lists, from_level_95 = build_lists()
+        sources = read_sources()
+        lists, from_level_95 = build_lists(sources)
     except WordListError as error:
         print(f"make_wordlists: {error}", file=sys.stderr)
         return 1
+
+    if arguments.figures:
+        for label, value in figures_of(lists, sources):
+            print(f"{label}: {value}")
 
     if arguments.check:
         differences = check_files(lists, arguments.output_dir)
