@@ -185,11 +185,16 @@ def regular_forms(base):
     """The forms of `base` with a regular ending: -s or -es, -ed, -ing, -er or -est, with the
     usual changes of a final e, y or consonant (bake: bakes baked baking; cry: cries cried;
     stop: stopped stopping)."""
-    forms = {base + ending for ending in ("s", "es", "ed", "ing", "er", "est")}
     if base.endswith("e"):
-        forms |= {base + "d", base + "r", base + "st", base[:-1] + "ing"}
+        keeps_e = base.endswith(("ee", "oe", "ye"))
+        return {base + "s", base + "d", base + "r", base + "st", (base if keeps_e else base[:-1]) + "ing"}
     if base.endswith("y") and len(base) > 1 and base[-2] not in VOWELS:
-        forms |= {base[:-1] + ending for ending in ("ies", "ied", "ier", "iest")}
+        return {base[:-1] + ending for ending in ("ies", "ied", "ier", "iest")} | {base + "ing"}
+    forms = {base + ending for ending in ("ed", "ing", "er", "est")}
+    if not base.endswith(("s", "x", "z", "ch", "sh")):
+        forms.add(base + "s")
+    if base.endswith(("s", "x", "z", "ch", "sh", "o")):
+        forms.add(base + "es")
     if len(base) > 2 and base[-1] not in VOWELS + "wxy" and base[-2] in VOWELS and base[-3] not in VOWELS:
         forms |= {base + base[-1] + ending for ending in ("ed", "ing", "er", "est")}
     return forms

@@ -42,13 +42,13 @@ def spelling_rank(category, file_name):
     return int(variant.group(1))
 
 
-def scowl_files():
+def scowl_files(directory=SCOWL_DIR):
     """(kind, level, spelling rank, path) of every SCOWL list, in a fixed order."""
-    for file_name in sorted(os.listdir(SCOWL_DIR)):
+    for file_name in sorted(os.listdir(directory)):
         match = SCOWL_FILE.match(file_name)
         if match:
             category, kind, level = match.group(1), match.group(2), int(match.group(3))
-            yield kind, level, spelling_rank(category, file_name), os.path.join(SCOWL_DIR, file_name)
+            yield kind, level, spelling_rank(category, file_name), os.path.join(directory, file_name)
 
 
 def take_place(places, word, place):
@@ -56,7 +56,7 @@ def take_place(places, word, place):
         places[word] = place
 
 
-def read_scowl():
+def read_scowl(directory=SCOWL_DIR):
     """Returns ({word: (level, spelling rank)}, {word SCOWL also lists as a name or abbreviation}).
 
     The first holds every word of SCOWL's "words" lists that is 3 to 8 letters once written in
@@ -65,7 +65,7 @@ def read_scowl():
     SCOWL's lists of capitalised words, proper names and abbreviations.
     """
     places, ligature_places, named = {}, {}, set()
-    for kind, level, rank, path in scowl_files():
+    for kind, level, rank, path in scowl_files(directory):
         with open(path, encoding="utf-8") as source:
             for line in source:
                 word = line.rstrip("\n")
@@ -77,7 +77,7 @@ def read_scowl():
                     chosen = ligature_places if any(letter in word for letter in LIGATURES) else places
                     take_place(chosen, plain, (level, rank))
     if not places:
-        raise SourceError(f"no SCOWL words lists found in {SCOWL_DIR}")
+        raise SourceError(f"no SCOWL words lists found in {directory}")
     for word, place in ligature_places.items():
         places.setdefault(word, place)
     return places, named
