@@ -44,69 +44,95 @@ RANKED_LEVEL = 80
 # Passes of the choice: each ranks words by the families the one before let in.
 FAMILY_PASSES = 3
 
-# Words of SCOWL's lists that are no words of their own. Found by method: the entries no
-# dictionary made apart from SCOWL holds in lowercase, and those SCOWL also lists capitalised, as
-# proper names or as abbreviations, were read by hand (at SCOWL's 80 level the ranking below
-# already passes over words no dictionary holds). A word stays where a general dictionary lists
-# it in lowercase with a sense of its own. The next candidate of the same length takes each
-# place. A word is never left out for being vulgar or offensive.
+# Words of SCOWL's lists that are no words of their own, found by method and then read by hand:
+# every entry that no dictionary made apart from SCOWL holds in lowercase, and every entry SCOWL
+# also lists capitalised, as a proper name or as an abbreviation, and that web2, GCIDE and
+# WordNet do not hold in lowercase (`--figures` lists those of them that no dictionary at all
+# holds, all read and kept: slang, plants, breeds). At SCOWL's 80 level the
+# ranking below passes over unsupported words wherever the counts allow. A word stays where a
+# general dictionary lists it in lowercase with a sense of its own, and it is never left out for
+# being vulgar or offensive. The next candidate of the same length takes each place.
+# By reason, then word: what the word is instead.
 NOT_WORDS = {
-    # Abbreviations, initialisms and symbols
-    "aeq": "aeq., aequalis, an abbreviation",
-    "amu": "AMU, atomic mass unit",
-    "anu": "ANU, an initialism; otherwise only Anu, the name of a god",
-    "coth": "the symbol of the hyperbolic cotangent",
-    "csc": "the symbol of the cosecant",
-    "csch": "the symbol of the hyperbolic cosecant",
-    "dui": "DUI, driving under the influence",
-    "ert": "ERT, oestrogen replacement therapy",
-    "esc": "Esc, the name of a key",
-    "fys": "FYs, fiscal years (fy itself is an interjection)",
-    "hhd": "hhd., hogshead",
-    "iff": "if and only if",
-    "jato": "JATO, jet-assisted take-off, written as the initialism RATO is",
-    "jatos": "plural of JATO",
-    "kreep": "KREEP, a lunar rock named for its potassium (K), rare earths (REE) and phosphorus",
-    "kreeps": "plural of KREEP",
-    "lem": "LEM, lunar excursion module",
-    "mips": "MIPS, million instructions per second",
-    "rato": "RATO, rocket-assisted take-off",
-    "ratos": "plural of RATO",
-    "rif": "RIF, reduction in force",
-    "sech": "the symbol of the hyperbolic secant",
-    "sinh": "the symbol of the hyperbolic sine",
-    "tanh": "the symbol of the hyperbolic tangent",
-    "wysiwyg": "WYSIWYG, what you see is what you get",
-    "yag": "YAG, yttrium aluminium garnet",
-    # Names of people, places, peoples, institutions and taxa
-    "bellevue": "Bellevue, a place",
-    "kashmir": "Kashmir, a region; the cloth is cashmere",
-    "knesset": "the Knesset, Israel's parliament",
-    "knessets": "plural of the Knesset",
-    "labiatae": "Labiatae, a plant family",
-    "patrick": "Patrick, a given name",
-    "richter": "Richter, a surname (of the Richter scale)",
-    "turdinae": "Turdinae, a subfamily of birds",
-    "von": "von, the particle of German names",
-    # Foreign words that English has not borrowed
-    "amie": "French, a (female) friend",
-    "bueno": "Spanish, good",
-    "dans": "French, in",
-    "deus": "Latin, god (English borrows it only in deus ex machina)",
-    "los": "Spanish, the",
-    # Misspellings
-    "casette": "cassette",
-    "hampster": "hamster",
-    "idealogy": "ideology",
-    "momento": "memento",
-    "momentos": "mementos",
-    "weiner": "wiener",
-    "weiners": "wieners",
-    "xantham": "xanthan",
-    # Forms that neither web2 nor Webster's 1913 nor WordNet holds, nor any word they come from
-    "devling": "not in any dictionary; deviling is the young devil",
-    "nucleide": "not in any dictionary",
+    "abbreviations, initialisms and symbols": {
+        "aeq": "aeq., aequalis, an abbreviation",
+        "amu": "AMU, atomic mass unit",
+        "anu": "ANU, an initialism; otherwise only Anu, the name of a god",
+        "archeol": "archeol., archeology",
+        "coth": "the symbol of the hyperbolic cotangent",
+        "csc": "the symbol of the cosecant",
+        "csch": "the symbol of the hyperbolic cosecant",
+        "dui": "DUI, driving under the influence",
+        "ert": "ERT, oestrogen replacement therapy",
+        "esc": "Esc, the name of a key",
+        "fys": "FYs, fiscal years (fy itself is an interjection)",
+        "hhd": "hhd., hogshead",
+        "iff": "if and only if",
+        "jato": "JATO, jet-assisted take-off, written as the initialism RATO is",
+        "jatos": "plural of JATO",
+        "kcal": "kcal, kilocalorie",
+        "kreep": "KREEP, a lunar rock named for its potassium (K), rare earths (REE) and phosphorus",
+        "kreeps": "plural of KREEP",
+        "lem": "LEM, lunar excursion module",
+        "mips": "MIPS, million instructions per second",
+        "psia": "psia, pounds per square inch absolute",
+        "psid": "psid, pounds per square inch differential",
+        "rato": "RATO, rocket-assisted take-off",
+        "ratos": "plural of RATO",
+        "rif": "RIF, reduction in force",
+        "sech": "the symbol of the hyperbolic secant",
+        "sinh": "the symbol of the hyperbolic sine",
+        "tanh": "the symbol of the hyperbolic tangent",
+        "wysiwyg": "WYSIWYG, what you see is what you get",
+        "yag": "YAG, yttrium aluminium garnet",
+    },
+    "names of people, places, peoples, institutions and taxa": {
+        "bellevue": "Bellevue, a place",
+        "cesar": "César, a given name",
+        "dora": "Dora, a given name; DORA, an initialism",
+        "kashmir": "Kashmir, a region; the cloth is cashmere",
+        "knesset": "the Knesset, Israel's parliament",
+        "knessets": "plural of the Knesset",
+        "labiatae": "Labiatae, a plant family",
+        "patrick": "Patrick, a given name",
+        "richter": "Richter, a surname (of the Richter scale)",
+        "serena": "Serena, a given name",
+        "turdinae": "Turdinae, a subfamily of birds",
+        "von": "von, the particle of German names",
+    },
+    "foreign words that English has not borrowed as words of their own": {
+        "amie": "French, a (female) friend",
+        "bueno": "Spanish, good",
+        "ceteris": "Latin, only in ceteris paribus",
+        "dans": "French, in",
+        "deus": "Latin, god (English borrows it only in deus ex machina)",
+        "hoc": "Latin, only in ad hoc",
+        "initio": "Latin, only in ab initio",
+        "los": "Spanish, the",
+        "nauseam": "Latin, only in ad nauseam",
+        "oui": "French, yes",
+        "paribus": "Latin, only in ceteris paribus",
+        "situ": "Latin, only in in situ",
+        "versa": "Latin, only in vice versa",
+    },
+    "misspellings": {
+        "casette": "cassette",
+        "dateset": "dataset",
+        "dystopi": "dystopia, whose plural is dystopias",
+        "hampster": "hamster",
+        "idealogy": "ideology",
+        "momento": "memento",
+        "momentos": "mementos",
+        "weiner": "wiener",
+        "weiners": "wieners",
+        "xantham": "xanthan",
+    },
+    "forms that no dictionary holds, nor any word they come from": {
+        "devling": "not in any dictionary; deviling is the young devil",
+        "nucleide": "not in any dictionary",
+    },
 }
+LEFT_OUT_BY_HAND = frozenset(itertools.chain.from_iterable(NOT_WORDS.values()))
 
 @dataclass(frozen=True)
 class ListFigures:
@@ -178,33 +204,11 @@ def installed_scowl_version():
     return "unknown"
 
 
-VOWELS = "aeiou"
-
-
-def regular_forms(base):
-    """The forms of `base` with a regular ending: -s or -es, -ed, -ing, -er or -est, with the
-    usual changes of a final e, y or consonant (bake: bakes baked baking; cry: cries cried;
-    stop: stopped stopping)."""
-    if base.endswith("e"):
-        keeps_e = base.endswith(("ee", "oe", "ye"))
-        return {base + "s", base + "d", base + "r", base + "st", (base if keeps_e else base[:-1]) + "ing"}
-    if base.endswith("y") and len(base) > 1 and base[-2] not in VOWELS:
-        return {base[:-1] + ending for ending in ("ies", "ied", "ier", "iest")} | {base + "ing"}
-    forms = {base + ending for ending in ("ed", "ing", "er", "est")}
-    if not base.endswith(("s", "x", "z", "ch", "sh")):
-        forms.add(base + "s")
-    if base.endswith(("s", "x", "z", "ch", "sh", "o")):
-        forms.add(base + "es")
-    if len(base) > 2 and base[-1] not in VOWELS + "wxy" and base[-2] in VOWELS and base[-3] not in VOWELS:
-        forms |= {base + base[-1] + ending for ending in ("ed", "ing", "er", "est")}
-    return forms
-
-
 def family_links(words):
     """{word: the other words of `words` it is a regular form of, or that are regular forms of it}."""
     links = {word: set() for word in words}
     for base in words:
-        for form in regular_forms(base) & links.keys():
+        for form in word_sources.regular_forms(base) & links.keys():
             links[form].add(base)
             links[base].add(form)
     return links
@@ -255,7 +259,7 @@ def candidates_by_length(initial, places, web2, ranking):
     """For each length, the words that may enter the list, most deserving first."""
     candidates = {length: [] for length in WORD_LENGTHS}
     for word, (level, _) in places.items():
-        if word[0] != initial or word in NOT_WORDS:
+        if word[0] != initial or word in LEFT_OUT_BY_HAND:
             continue
         if level > TRUSTED_TOP_LEVEL and word not in web2:
             continue
@@ -450,7 +454,7 @@ def build_lists(sources):
     for figures in FIGURES:
         lists[figures.initial] = entries_of(figures, words[figures.initial])
         faults += check_list(figures, lists[figures.initial])
-    unknown = sorted(word for word in NOT_WORDS if word not in sources.places)
+    unknown = sorted(LEFT_OUT_BY_HAND - sources.places.keys())
     if unknown:
         faults.append(f"NOT_WORDS names words that SCOWL no longer offers: {' '.join(unknown)}")
     total_entries = sum(len(entries) for entries in lists.values())
@@ -473,12 +477,13 @@ def figures_of(lists, sources):
     distinct = list(itertools.chain.from_iterable(listed.values()))
     bases = {}
     for base in sources.places:
-        for form in regular_forms(base):
+        for form in word_sources.regular_forms(base):
             bases.setdefault(form, set()).add(base)
     forms_of_entries = [word for word in distinct if not bases.get(word, set()).isdisjoint(listed[word[0]])]
     orphans = [word for word in distinct if word in bases and bases[word].isdisjoint(listed[word[0]])]
     left_out = sorted(word for word, (level, _) in sources.places.items()
                       if level <= EVERYDAY_LEVEL and word not in listed[word[0]])
+    to_read = sorted(word for word in distinct if word in sources.named and word not in sources.references)
     return [
         ("entries in no dictionary made apart from SCOWL",
          sum(1 for word in entries if word not in sources.references)),
@@ -487,6 +492,10 @@ def figures_of(lists, sources):
          f"{len(forms_of_entries)} of {len(distinct)} ({100 * len(forms_of_entries) / len(distinct):.1f} %)"),
         (f"words of SCOWL levels up to {EVERYDAY_LEVEL} left out",
          f"{len(left_out)}: {' '.join(left_out)}"),
+        ("words SCOWL also lists as names or abbreviations that no other dictionary holds in lowercase",
+         f"{len(to_read)}: {' '.join(to_read)}"),
+        ("words left out by hand, by reason", " ".join(
+            f"{reason}: {len(words)};" for reason, words in NOT_WORDS.items())),
     ]
 
 

@@ -33,6 +33,28 @@ def fold(word):
     return "".join(letter for letter in decomposed if not unicodedata.combining(letter))
 
 
+VOWELS = "aeiou"
+
+
+def regular_forms(base):
+    """The forms of `base` with a regular ending: -s or -es, -ed, -ing, -er or -est, with the
+    usual changes of a final e, y or consonant (bake: bakes baked baking; cry: cries cried;
+    stop: stopped stopping)."""
+    if base.endswith("e"):
+        keeps_e = base.endswith(("ee", "oe", "ye"))
+        return {base + "s", base + "d", base + "r", base + "st", (base if keeps_e else base[:-1]) + "ing"}
+    if base.endswith("y") and len(base) > 1 and base[-2] not in VOWELS:
+        return {base[:-1] + ending for ending in ("ies", "ied", "ier", "iest")} | {base + "ing"}
+    forms = {base + ending for ending in ("ed", "ing", "er", "est")}
+    if not base.endswith(("s", "x", "z", "ch", "sh")):
+        forms.add(base + "s")
+    if base.endswith(("s", "x", "z", "ch", "sh", "o")):
+        forms.add(base + "es")
+    if len(base) > 2 and base[-1] not in VOWELS + "wxy" and base[-2] in VOWELS and base[-3] not in VOWELS:
+        forms |= {base + base[-1] + ending for ending in ("ed", "ing", "er", "est")}
+    return forms
+
+
 def spelling_rank(category, file_name):
     if category in MAIN_SPELLINGS:
         return 0
@@ -94,15 +116,8 @@ WORDNET_PARTS = ("noun", "verb", "adj", "adv")
 HUNSPELL = ("/usr/share/hunspell/en_US", "/usr/share/hunspell/en_GB")
 # GCIDE writes accents as marks beside the letter: Caf'e, Soufl`e.
 GCIDE_MARKS = str.maketrans("", "", "'`^\"~*")
-# WordNet's own rules for the regular forms of a lemma: (ending of the form, ending of the lemma).
-WORDNET_FORMS = {
-    "noun": (("s", ""), ("ses", "s"), ("xes", "x"), ("zes", "z"), ("ches", "ch"), ("shes", "sh"),
-             ("men", "man"), ("ies", "y")),
-    "verb": (("s", ""), ("ies", "y"), ("es", "e"), ("es", ""), ("ed", "e"), ("ed", ""), ("ing", "e"),
-             ("ing", "")),
-    "adj": (("er", ""), ("est", ""), ("er", "e"), ("est", "e")),
-    "adv": (),
-}
+# The regular forms WordNet's morphology accepts for a lemma of each part of speech, by ending.
+WORDNET_FORMS = {"noun": ("s",), "verb": ("s", "d", "ing"), "adj": ("r", "st"), "adv": ()}
 
 
 # A file of each source, and the Debian package that installs it.
@@ -144,10 +159,9 @@ def wordnet_words():
                 continue  # the licence at the head of the file; synsets begin at an 8-digit offset
             for index in range(int(fields[3], 16)):
                 lemmas.add(re.sub(r"\(.*\)$", "", fields[4 + 2 * index]))
+        endings = WORDNET_FORMS[part]
         for lemma in lemmas:
-            for form_ending, lemma_ending in WORDNET_FORMS[part]:
-                if lemma.endswith(lemma_ending):
-                    words.add(lemma[:len(lemma) - len(lemma_ending)] + form_ending)
+            words.update(form for form in regular_forms(lemma) if endings and form.endswith(endings))
         words |= lemmas
         words |= {line.split()[0] for line in read_lines(os.path.join(WORDNET_DIR, f"{part}.exc"))}
     return words

@@ -56,8 +56,8 @@ class FamilyForms(unittest.TestCase):
             ("box", {"boxes", "boxed", "boxing"}, {"boxxed"}),
         ]:
             with self.subTest(base=base):
-                self.assertLessEqual(forms, make_wordlists.regular_forms(base))
-                self.assertFalse(not_forms & make_wordlists.regular_forms(base))
+                self.assertLessEqual(forms, word_sources.regular_forms(base))
+                self.assertFalse(not_forms & word_sources.regular_forms(base))
 
     def test_links_join_a_base_and_its_forms_both_ways(self):
         links = make_wordlists.family_links({"gaff", "gaffs", "gaffed", "gaffing", "gaffer", "zap"})
