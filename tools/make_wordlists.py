@@ -255,10 +255,10 @@ class Ranking:
         return self.group(word) + (stable_hash(self.family_base(word)), stable_hash(word))
 
 
-def candidates_by_length(initial, places, web2, ranking):
+def candidates_by_length(initial, ranking, web2):
     """For each length, the words that may enter the list, most deserving first."""
     candidates = {length: [] for length in WORD_LENGTHS}
-    for word, (level, _) in places.items():
+    for word, (level, _) in ranking.places.items():
         if word[0] != initial or word in LEFT_OUT_BY_HAND:
             continue
         if level > TRUSTED_TOP_LEVEL and word not in web2:
@@ -354,7 +354,7 @@ def choose_greatest_words(figures, candidates, natural, ranking):
 
 def choose_words(figures, ranking, web2):
     """The list's distinct words, ascending, and those of them that came from the 95 level."""
-    candidates = candidates_by_length(figures.initial, ranking.places, web2, ranking)
+    candidates = candidates_by_length(figures.initial, ranking, web2)
     chosen = {}
     for length, wanted in zip(WORD_LENGTHS, figures.distinct_by_length):
         if len(candidates[length]) < wanted:
