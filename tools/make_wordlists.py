@@ -95,6 +95,7 @@ NOT_WORDS = {
         "knessets": "plural of the Knesset",
         "labiatae": "Labiatae, a plant family",
         "patrick": "Patrick, a given name",
+        "ratitae": "Ratitae, a former order of birds",
         "richter": "Richter, a surname (of the Richter scale)",
         "serena": "Serena, a given name",
         "turdinae": "Turdinae, a subfamily of birds",
@@ -432,7 +433,7 @@ def read_sources():
         places, named = word_sources.read_scowl()
     except word_sources.SourceError as error:
         raise WordListError(str(error)) from error
-    return Sources(places, named, word_sources.read_references(), word_sources.read_web2())
+    return Sources(places, named, word_sources.read_references(named), word_sources.read_web2())
 
 
 def choose_all_words(sources):

@@ -144,7 +144,7 @@ def read_lines(path):
 
 
 def gcide_headwords():
-    """Webster's 1913 capitalises every headword, so GCIDE's case says nothing: all count."""
+    """Every headword, in lowercase: Webster's 1913 capitalises them all, so the case says nothing."""
     return {line.split("\t")[0].translate(GCIDE_MARKS).lower() for line in read_lines(GCIDE_INDEX)}
 
 
@@ -211,9 +211,13 @@ def hunspell_words(base):
     return words
 
 
-def read_references():
-    """Every word of 3 to 8 letters that a dictionary made apart from SCOWL holds in lowercase."""
-    words = gcide_headwords() | wordnet_words()
+def read_references(named):
+    """Every word of 3 to 8 letters that a dictionary made apart from SCOWL holds in lowercase.
+
+    GCIDE cannot tell a name from a word, so it vouches only for words that SCOWL does not also
+    list as `named`: names, capitalised words and abbreviations (Jurassic, Kleenex).
+    """
+    words = (gcide_headwords() - named) | wordnet_words()
     for path in PLAIN_LISTS:
         words.update(read_lines(path))
     for base in HUNSPELL:
