@@ -53,13 +53,11 @@ void introBegins(Game& g) {
 void reveal(Game& g, int titleLetter) {
     std::string_view letter = titleLetterTable[titleLetter - 1];
     auto& entries = g.state.titleletters;
-    for (auto& entry : entries) {
-        if (entry.letter != letter)
+    for (int k = 1; k <= rackSlots; ++k) {
+        if (entries[k - 1].letter != letter)
             continue;
-        setTile(g.display, wordTile(titleLetter), letter);
-        entry.letter.clear();
-        for (int k = 1; k <= rackSlots; ++k)
-            setTile(g.display, rackTile(k), entries[k - 1].letter);
+        g.display.moveText(rackTile(k), wordTile(titleLetter), "texx");
+        entries[k - 1].letter.clear();
         return;
     }
 }

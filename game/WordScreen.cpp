@@ -25,6 +25,7 @@ void addLetter(Game& g, int slot, int place) {
     State& s = g.state;
     s.gameletterstop[place] = s.gamelettersx[slot];
     s.gamelettersx[slot] = "";
+    g.display.moveText(rackTile(slot), wordTile(place), "texx");
     showRows(g);
 }
 
@@ -56,8 +57,26 @@ std::string rackButton(int slot) {
     return "button_" + std::to_string(slot);
 }
 
+/// Each letter of the word row goes back to a rack slot it left empty that drew the same letter,
+/// the first such slot for the first such letter: which of two alike letters goes where is not seen.
+void moveLettersBack(Game& g) {
+    const State& s = g.state;
+    std::array<bool, rackSlots + 1> refilled{};
+    for (int place = 1; place <= rackSlots; ++place) {
+        if (s.gameletterstop[place].empty())
+            continue;
+        for (int slot = 1; slot <= rackSlots; ++slot)
+            if (!refilled[slot] && s.gamelettersx[slot].empty() && s.gameletters[slot] == s.gameletterstop[place]) {
+                refilled[slot] = true;
+                g.display.moveText(wordTile(place), rackTile(slot), "texx");
+                break;
+            }
+    }
+}
+
 void putLettersBack(Game& g) {
     State& s = g.state;
+    moveLettersBack(g);
     for (int slot = 1; slot <= rackSlots; ++slot) {
         s.gamelettersx[slot] = s.gameletters[slot];
         s.gameletterstop[slot] = "";

@@ -57,20 +57,36 @@ void Display::reset(DisplayObject& object) {
     object.handlers.clear();
     object.formerTexts = object.texts;
     object.textsChangedAt = 0;
+    object.giver = -1;
     count(object);
 }
 
-void Display::setText(std::string_view object, std::string_view field, std::string_view text) {
-    DisplayObject& o = at(object);
-    std::string& shown = o.texts[fieldIndex(o, field)];
+bool Display::changeText(DisplayObject& o, std::size_t field, std::string_view text) {
+    std::string& shown = o.texts[field];
     if (shown == text)
-        return;
+        return false;
     // Several changes within one tick, as when a handler repaints a row, count as one.
     if (o.textsChangedAt != ticks_)
         o.formerTexts = o.texts;
     o.textsChangedAt = ticks_;
+    o.giver = -1;
     shown = text;
     changed(o);
+    return true;
+}
+
+void Display::setText(std::string_view object, std::string_view field, std::string_view text) {
+    DisplayObject& o = at(object);
+    changeText(o, fieldIndex(o, field), text);
+}
+
+void Display::moveText(std::string_view from, std::string_view to, std::string_view field) {
+    std::size_t giver = indexOf(from);
+    DisplayObject &source = objects_[giver], &receiver = at(to);
+    std::string text = source.texts[fieldIndex(source, field)];
+    changeText(source, fieldIndex(source, field), "");
+    if (changeText(receiver, fieldIndex(receiver, field), text))
+        receiver.giver = static_cast<int>(giver);
 }
 
 void Display::setText(std::string_view object, std::string_view field, int number) {

@@ -36,6 +36,8 @@ struct DisplayObject {
     // For its movements: what its texts were before they last changed, and the display tick of that change.
     std::vector<std::string> formerTexts;
     unsigned long textsChangedAt = 0;
+    /// The object that gave this one the letter of that change (Display::moveText), or -1 for none.
+    int giver = -1;
     /// Bumped by every change of the object that can alter how it is drawn, handlers included
     /// (a button without one looks inactive); a drawing kept from before is good while it stands.
     unsigned long changes = 0;
@@ -55,6 +57,9 @@ public:
     // Operations of the game on its objects.
     void setText(std::string_view object, std::string_view field, std::string_view text);
     void setText(std::string_view object, std::string_view field, int number);
+    /// Moves the text of a field to the same field of another object, leaving it blank where it was:
+    /// a letter passed from one tile to another, which the receiver's arrival brings over from the giver.
+    void moveText(std::string_view from, std::string_view to, std::string_view field);
     void showPicture(std::string_view object, int picture); ///< shows it, animation stopped
     void playFrom(std::string_view object, int picture);    ///< shows it, animation runs on from it
     void stop(std::string_view object);
@@ -114,6 +119,8 @@ private:
     DisplayObject& at(std::string_view name) { return objects_[indexOf(name)]; }
     std::size_t fieldIndex(const DisplayObject& object, std::string_view field) const;
     void reset(DisplayObject& object);
+    /// Sets one text of the object; false when it already showed it.
+    bool changeText(DisplayObject& object, std::size_t field, std::string_view text);
     /// Counts a change of the object, for the object and for the display.
     void changed(DisplayObject& object);
     /// Counts a change of the object, and of what its outer objects hold.

@@ -81,13 +81,20 @@ enum class Path {
     Bump,        // from rest to the offset and back
 };
 
-/// One way an object moves over and above its own state: over a run of positions of the screen
-/// sequence, or over a few display ticks after one of its texts changed to a new letter.
+/// What starts a movement, and so what it plays over.
+enum class MovementKind {
+    Stretch, // a run of positions of the screen sequence: where the object stands is a function of the position
+    Arrival, // a few display ticks after a letter arrives on the object: from the object that gave it, or from nowhere
+};
+
+/// One way an object moves over and above its own state. When two could play on one frame, the
+/// rule of movementOf (platform/Motion.h) says which one does.
 struct Movement {
-    Stretch positions;    // where it plays; a position movement runs from the first to the last of them
-    int delay = 0;        // positions at the start that a position movement waits at its start
-    int ticks = 0;        // when above 0: an arrival, played over this many ticks after a text changes
-    float dx = 0, dy = 0; // the offset, in points; an arrival starts at the object that gave up the same letter
+    MovementKind kind = MovementKind::Stretch;
+    Stretch positions;    // where it plays; a stretch movement runs from the first to the last of them
+    int delay = 0;        // what it waits at its start: positions of a stretch movement, ticks of an arrival
+    int ticks = 0;        // how many display ticks an arrival plays for, after its delay
+    float dx = 0, dy = 0; // the offset, in points; an arrival from a giver starts at the giver instead
     float scale = 1;      // the scale at the offset, about the centre
     float alpha = 1;      // the opacity at the offset
     Path path = Path::In;
@@ -127,7 +134,7 @@ struct ObjectSpec {
     Rect rect;
     int layer = 0; // higher layers are drawn later and take taps first
     Art art = Art::None;
-    std::vector<Movement> movements; // at most one plays on a frame: the first that the frame falls in
+    std::vector<Movement> movements; // at most one plays on a frame (see movementOf)
 };
 
 } // namespace zestwick

@@ -30,6 +30,9 @@ float offsetShare(Path path, float t) {
     return 0;
 }
 
+/// The order in which movements of two kinds win a frame that both fall on: lower first.
+constexpr int precedence(MovementKind kind) { return kind == MovementKind::Stretch ? 0 : 1; }
+
 const std::string& firstText(const std::vector<std::string>& texts) {
     static const std::string none;
     return texts.empty() ? none : texts.front();
@@ -41,32 +44,6 @@ bool arrived(const DisplayObject& object) {
     return !now.empty() && now != firstText(object.formerTexts);
 }
 
-bool gaveUp(const DisplayObject& object, const std::string& letter) {
-    return firstText(object.texts).empty() && firstText(object.formerTexts) == letter;
-}
-
-bool arrivesHere(const Movement& movement) { return movement.ticks > 0; }
-
-bool takesArrivals(const DisplayObject& object) {
-    return std::any_of(object.spec->movements.begin(), object.spec->movements.end(), arrivesHere);
-}
-
-/// The object that gave up the letter that arrived on `object` in the same tick: the n-th giver of
-/// that letter for the n-th receiver, in table order; null when the letter came from nowhere.
-const DisplayObject* giverOf(const Display& display, const DisplayObject& object) {
-    const std::string& letter = firstText(object.texts);
-    int rank = 0;
-    for (const auto& other : display.objects())
-        if (&other < &object && other.textsChangedAt == object.textsChangedAt &&
-            firstText(other.texts) == letter && arrived(other) && takesArrivals(other))
-            ++rank;
-    for (const auto& other : display.objects())
-        if (other.textsChangedAt == object.textsChangedAt && gaveUp(other, letter) && display.placed(other) &&
-            takesArrivals(other) && rank-- == 0)
-            return &other;
-    return nullptr;
-}
-
 unsigned long ticksSinceChange(const Display& display, const DisplayObject& object) {
     return display.ticks() - object.textsChangedAt;
 }
@@ -75,8 +52,9 @@ bool plays(const Display& display, const DisplayObject& object, const Movement& 
     int position = display.position();
     if (!movement.positions.contains(position))
         return false;
-    if (arrivesHere(movement))
-        return arrived(object) && ticksSinceChange(display, object) < static_cast<unsigned long>(movement.ticks);
+    if (movement.kind == MovementKind::Arrival)
+        return arrived(object) &&
+               ticksSinceChange(display, object) < static_cast<unsigned long>(movement.delay + movement.ticks);
     if (movement.path != Path::Out)
         return true;
     // Something goes out only if the object's texts changed as the run began: the sequence plays one
@@ -85,52 +63,63 @@ bool plays(const Display& display, const DisplayObject& object, const Movement& 
            ticksSinceChange(display, object) <= static_cast<unsigned long>(position - movement.positions.first + 1);
 }
 
+/// How far the movement has come: 0 at its start (and through its delay), 1 at its end.
 float progress(const Display& display, const DisplayObject& object, const Movement& movement) {
-    if (arrivesHere(movement))
-        return float(ticksSinceChange(display, object)) / float(movement.ticks);
-    int first = movement.positions.first + movement.delay, last = movement.positions.last;
-    return last > first ? float(display.position() - first) / float(last - first) : 1.0f;
+    float done = 0, length = 0;
+    if (movement.kind == MovementKind::Arrival) {
+        done = float(ticksSinceChange(display, object)) - float(movement.delay);
+        length = float(movement.ticks);
+    } else {
+        int first = movement.positions.first + movement.delay;
+        done = float(display.position() - first);
+        length = float(movement.positions.last - first);
+    }
+    return length > 0 ? std::clamp(done / length, 0.0f, 1.0f) : 1.0f;
+}
+
+/// On the movement's path, `share` of the way from its offset to rest.
+Motion alongPath(const Movement& movement, float share) {
+    return {.dx = share * movement.dx,
+            .dy = share * movement.dy,
+            .scale = 1 + share * (movement.scale - 1),
+            .alpha = std::clamp(1 + share * (movement.alpha - 1), 0.0f, 1.0f)};
 }
 
 Motion arrival(const Display& display, const DisplayObject& object, const Movement& movement, float t) {
-    Motion motion{.moving = true};
-    if (const DisplayObject* giver = giverOf(display, object)) {
-        // It travels from the tile that gave up the letter, lifted a little on the way.
-        Rect from = display.absoluteRect(*giver), to = display.absoluteRect(object);
-        float share = 1 - easeOut(t);
-        motion.dx = share * float(from.x + from.w / 2 - (to.x + to.w / 2));
-        motion.dy = share * float(from.y + from.h / 2 - (to.y + to.h / 2));
-        motion.scale = 1 + 0.15f * std::sin(std::numbers::pi_v<float> * t);
+    const DisplayObject* giver = object.giver < 0 ? nullptr : &display.objects()[object.giver];
+    if (!giver || !display.placed(*giver)) {
+        // From nowhere: it comes in on the movement's own path.
+        Motion motion = alongPath(movement, offsetShare(movement.path, t));
+        motion.moving = true;
         return motion;
     }
-    // From nowhere: it pops up in place.
-    float grown = easeOutOvershoot(t);
-    motion.scale = movement.scale + (1 - movement.scale) * grown;
-    motion.alpha = std::clamp(movement.alpha + (1 - movement.alpha) * t * 2, 0.0f, 1.0f);
-    return motion;
+    // It travels from the tile that gave it the letter, lifted a little on the way.
+    Rect from = display.absoluteRect(*giver), to = display.absoluteRect(object);
+    float share = 1 - easeOut(t);
+    return {.dx = share * float(from.x + from.w / 2 - (to.x + to.w / 2)),
+            .dy = share * float(from.y + from.h / 2 - (to.y + to.h / 2)),
+            .scale = 1 + 0.15f * std::sin(std::numbers::pi_v<float> * t),
+            .moving = true};
 }
 
 } // namespace
 
 const Movement* movementOf(const Display& display, const DisplayObject& object) {
+    const Movement* winner = nullptr;
     for (const auto& movement : object.spec->movements)
-        if (plays(display, object, movement))
-            return &movement;
-    return nullptr;
+        if ((!winner || precedence(movement.kind) < precedence(winner->kind)) && plays(display, object, movement))
+            winner = &movement;
+    return winner;
 }
 
 Motion motionOf(const Display& display, const DisplayObject& object) {
     const Movement* movement = movementOf(display, object);
     if (!movement)
         return {};
-    float t = std::clamp(progress(display, object, *movement), 0.0f, 1.0f);
-    if (arrivesHere(*movement))
+    float t = progress(display, object, *movement);
+    if (movement->kind == MovementKind::Arrival)
         return arrival(display, object, *movement, t);
-    float share = offsetShare(movement->path, t);
-    Motion motion{.dx = share * movement->dx,
-                  .dy = share * movement->dy,
-                  .scale = 1 + share * (movement->scale - 1),
-                  .alpha = std::clamp(1 + share * (movement->alpha - 1), 0.0f, 1.0f)};
+    Motion motion = alongPath(*movement, offsetShare(movement->path, t));
     // At its last position a movement that comes in is at rest; one that goes out is gone.
     motion.moving = t < 1 || movement->path == Path::Out;
     return motion;

@@ -19,6 +19,8 @@ struct Motion {
 Motion motionOf(const Display& display, const DisplayObject& object);
 
 /// The movement of its layout that plays for the object on the current frame, or null for none.
+/// Where two could play, a stretch movement wins over an arrival (a screen that moves an object
+/// moves it letter and all), and between two of one kind the first listed wins.
 /// A movement on the path Out shows the texts the object had before they last changed.
 const Movement* movementOf(const Display& display, const DisplayObject& object);
 

@@ -8,6 +8,7 @@
 #include "TestGame.h"
 #include "layout/Layouts.h"
 #include "platform/Display.h"
+#include "platform/Motion.h"
 #include "platform/sdl/OffscreenFrame.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,12 @@ bool inside(const Rect& inner, const Rect& outer, int slack) {
            inner.y + inner.h <= outer.y + outer.h + slack;
 }
 
+/// Lets the display clock run until the letters that arrived have landed; the backdrop must be stopped.
+void settle(Display& display) {
+    for (int tick = 0; tick < 30; ++tick)
+        display.advanceAnimations();
+}
+
 // One position of each screen that the layouts draw.
 constexpr int screenPositions[] = {3, 70, 159, 219, 221, 236, 250, 251, 252, 257, 258};
 
@@ -70,6 +77,7 @@ TEST(Rendering, EveryTextFieldIsDrawnInsideItsObject) {
         Display display(layout::allDisplayObjects());
         OffscreenFrame frame(display);
         display.enterPosition(0, position);
+        display.stop("backgroundrainbow");
         for (const auto& [name, picture] : uncovered)
             if (display.placed(display.object(name)))
                 display.showPicture(name, picture);
@@ -94,6 +102,7 @@ TEST(Rendering, EveryTextFieldIsDrawnInsideItsObject) {
             Rect objectRect = display.absoluteRect(object);
             for (const auto& field : spec.fields) {
                 display.setText(spec.name, field.field, "Wg8");
+                settle(display);
                 Rect drawn = changedArea(blank, render(frame));
                 display.setText(spec.name, field.field, "");
                 Rect place = field.rect.w > 0 ? Rect{objectRect.x + field.rect.x, objectRect.y + field.rect.y,
@@ -417,6 +426,52 @@ TEST(Rendering, StretchesMoveByPositionAlone) {
                 << "positions " << position << " and " << position + 2 << " look the same";
         }
     }
+}
+
+// A letter in flight passes over both tile rows: every pixel of its face is the same with the other
+// tiles drawn and hidden, on every frame of the flight. Taps still go by layer.
+TEST(Rendering, ALetterInFlightIsDrawnAboveTheTilesItCrosses) {
+    test::TestGame t;
+    toMenu(t);
+    toRound(t, "........");
+    Game& g = *t;
+    for (int k = 0; k < 8; ++k)
+        g.tap(k % 2 ? "Vowel" : "Consonant");
+    t.runToHold();
+    for (int tick = 0; tick < 12; ++tick)
+        g.tick();
+    ASSERT_EQ(g.sequence.current(), test::wordScreen);
+    OffscreenFrame frame(g.display);
+    render(frame);
+    g.tap("button_8"); // from the rack's right end to the word row's left
+    for (int tick = 1; tick < 8; ++tick) {
+        SCOPED_TRACE("tick " + std::to_string(tick));
+        g.tick();
+        const DisplayObject& flying = g.display.object("tile1x");
+        Motion motion = motionOf(g.display, flying);
+        ASSERT_TRUE(motion.moving);
+        ASSERT_NE(motion.dx, 0) << "no flight";
+        Rect rest = g.display.absoluteRect(flying);
+        float w = float(rest.w) * motion.scale, h = float(rest.h) * motion.scale;
+        float cx = float(rest.x) + float(rest.w) / 2 + motion.dx, cy = float(rest.y) + float(rest.h) / 2 + motion.dy;
+        Pixels shown = render(frame);
+        std::vector<std::string> others;
+        for (int k = 1; k <= 8; ++k)
+            for (const char* row : {"", "x"})
+                if (std::string name = "tile" + std::to_string(k) + row; name != "tile1x")
+                    others.push_back(name);
+        for (const auto& name : others)
+            g.display.hide(name);
+        Pixels alone = render(frame);
+        for (const auto& name : others)
+            g.display.show(name);
+        int covered = 0;
+        for (int y = int(cy - h / 2) + 8; y < int(cy + h / 2) - 8; ++y)
+            for (int x = int(cx - w / 2) + 8; x < int(cx + w / 2) - 8; ++x)
+                covered += shown[y * OffscreenFrame::width + x] != alone[y * OffscreenFrame::width + x];
+        EXPECT_EQ(covered, 0) << "pixels of the flying letter are covered by the tiles it crosses";
+    }
+    EXPECT_EQ(g.display.objectAt(300, 336), "button_5") << "a tap on the rack goes by layer";
 }
 
 TEST(Rendering, AFrameFromKeptLayersIsTheFrameDrawnAfresh) {

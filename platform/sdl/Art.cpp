@@ -16,12 +16,13 @@ using DrawFunction = void (*)(const ArtContext&);
 struct ArtEntry {
     Art art;
     DrawFunction draw;
+    bool keepsAPartInPlace = false;
 };
 
 constexpr ArtEntry artTable[] = {
     {Art::None, drawPlainText},
     {Art::Backdrop, drawBackdrop},
-    {Art::Tile, drawTile},
+    {Art::Tile, drawTile, true},
     {Art::Button, drawButton},
     {Art::QuietButton, drawQuietButton},
     {Art::Panel, drawPanel},
@@ -57,5 +58,7 @@ void drawArt(const ArtContext& context) {
         return drawNothing(context);
     artTable[std::size_t(context.object.spec->art)].draw(context);
 }
+
+bool keepsAPartInPlace(Art art) { return artTable[std::size_t(art)].keepsAPartInPlace; }
 
 } // namespace zestwick::sdl

@@ -52,37 +52,53 @@ bool FrameRenderer::planFrame() {
     steps_.clear();
     runs_.clear();
     const auto& objects = display_.objects();
-    bool inRun = false;
-    for (std::size_t index : drawOrder_) {
-        const DisplayObject& object = objects[index];
-        if (!display_.visible(object))
-            continue;
-        Drawn drawn{.index = index, .rect = display_.absoluteRect(object), .motion = motionOf(display_, object)};
-        bool live = false;
-        for (const DisplayObject* o = &object; o; o = o->parent < 0 ? nullptr : &objects[o->parent]) {
-            drawn.opacity *= float(o->alpha) / 100.0f;
-            drawn.changes += o->changes + (o == &object ? 0 : o->innerChanges);
-            live = live || (o->playing && o->spec->pictures > 1) ||
-                   (o == &object ? drawn.motion : motionOf(display_, *o)).moving;
+    for (auto group = drawOrder_.begin(); group != drawOrder_.end();) {
+        int layer = objects[*group].spec->layer;
+        moving_.clear();
+        for (; group != drawOrder_.end() && objects[*group].spec->layer == layer; ++group) {
+            const DisplayObject& object = objects[*group];
+            if (!display_.visible(object))
+                continue;
+            Drawn drawn{.index = *group, .rect = display_.absoluteRect(object), .motion = motionOf(display_, object)};
+            bool animated = false, moving = false;
+            for (const DisplayObject* o = &object; o; o = o->parent < 0 ? nullptr : &objects[o->parent]) {
+                drawn.opacity *= float(o->alpha) / 100.0f;
+                drawn.changes += o->changes + (o == &object ? 0 : o->innerChanges);
+                animated = animated || (o->playing && o->spec->pictures > 1);
+                moving = moving || (o == &object ? drawn.motion : motionOf(display_, *o)).moving;
+            }
+            if (moving && keepsAPartInPlace(object.spec->art) && drawn.opacity > 0) {
+                Drawn staying = drawn;
+                staying.motion = {};
+                staying.part = Part::Staying;
+                animated ? steps_.push_back({.live = staying}) : planStill(staying);
+                drawn.part = Part::Moving;
+            }
+            drawn.opacity *= drawn.motion.alpha;
+            if (drawn.opacity <= 0 || drawn.motion.scale <= 0)
+                continue;
+            if (moving)
+                moving_.push_back(drawn);
+            else if (animated)
+                steps_.push_back({.live = drawn});
+            else
+                planStill(drawn);
         }
-        drawn.opacity *= drawn.motion.alpha;
-        if (drawn.opacity <= 0 || drawn.motion.scale <= 0)
-            continue;
-        if (live) {
+        // What moves passes over what stands still in its layer, as a letter in flight over the tiles it crosses.
+        for (const Drawn& drawn : moving_)
             steps_.push_back({.live = drawn});
-            inRun = false;
-            continue;
-        }
-        if (!inRun) {
-            runs_.emplace_back();
-            steps_.push_back({.layer = int(runs_.size()) - 1});
-            inRun = true;
-        }
-        runs_.back().push_back(drawn);
     }
     if (steps_.empty())
         return false;
     return coversCanvas(steps_.front().layer < 0 ? steps_.front().live : runs_[steps_.front().layer].front());
+}
+
+void FrameRenderer::planStill(const Drawn& drawn) {
+    if (steps_.empty() || steps_.back().layer < 0) {
+        runs_.emplace_back();
+        steps_.push_back({.layer = int(runs_.size()) - 1});
+    }
+    runs_.back().push_back(drawn);
 }
 
 bool FrameRenderer::coversCanvas(const Drawn& drawn) const {
@@ -152,7 +168,7 @@ void FrameRenderer::drawObject(const Drawn& drawn) {
         box = {box.centreX() - w / 2, box.centreY() - h / 2, w, h};
     }
     canvas_.opacity = drawn.opacity;
-    drawArt({canvas_, display_, display_.objects()[drawn.index], box, drawn.motion.scale});
+    drawArt({canvas_, display_, display_.objects()[drawn.index], box, drawn.motion.scale, drawn.part});
 }
 
 SDL_Rect FrameRenderer::measure(const Drawn& drawn) {
@@ -328,7 +344,7 @@ void FrameRenderer::copyLayer(const Layer& layer) {
 
 bool FrameRenderer::Drawn::operator==(const Drawn& other) const {
     return index == other.index && changes == other.changes && rect == other.rect && opacity == other.opacity &&
-           motion == other.motion;
+           motion == other.motion && part == other.part;
 }
 
 } // namespace zestwick::sdl

@@ -2,6 +2,7 @@
 
 #include "platform/Display.h"
 #include "platform/Motion.h"
+#include "platform/sdl/Art.h"
 #include "platform/sdl/Canvas.h"
 #include "platform/sdl/Fonts.h"
 
@@ -14,7 +15,7 @@ namespace zestwick::sdl {
 
 /// Draws the display model onto an SDL renderer whose logical size is the 540 x 960 canvas, at the
 /// renderer's output scale: every object that the current position places and that is shown, lower
-/// layers first.
+/// layers first, and within a layer what moves above what stands still (taps still go by layer).
 ///
 /// Only what changes is drawn anew. An object that runs its own animation or whose motion says it is
 /// moving is drawn live, every frame; each unbroken run of the other objects (in drawing order) is
@@ -49,6 +50,7 @@ private:
         Rect rect;
         float opacity = 1;
         Motion motion;
+        Part part = Part::Whole;
         bool operator==(const Drawn& other) const;
     };
     /// A run of still objects kept as one image with straight alpha, copied over what lies under it.
@@ -68,6 +70,7 @@ private:
     };
 
     bool planFrame(); ///< fills steps_ and runs_; true when the frame starts with an opaque cover of the canvas
+    void planStill(const Drawn& drawn);
     bool coversCanvas(const Drawn& drawn) const;
     void drawObject(const Drawn& drawn);
     /// Draws the run into the layer: all of it, or where `run` differs from what the layer shows.
@@ -89,6 +92,7 @@ private:
     std::vector<std::size_t> drawOrder_; // by layer, then in table order
     std::vector<Step> steps_;
     std::vector<std::vector<Drawn>> runs_; // this frame's still runs, in step order
+    std::vector<Drawn> moving_;            // the moving objects of the layer being planned
     std::vector<Layer> layers_;
     std::vector<std::uint32_t> readBack_;
     bool layersWork_ = true; // false once the renderer could not make or read back a layer

@@ -47,7 +47,16 @@ const std::vector<std::string>& shownTexts(const ArtContext& c) {
 
 } // namespace
 
-void drawTile(const ArtContext& c) { drawLetterTile(c, shownTexts(c), true); }
+// While a tile moves, its slot stays where it is and only the letter moves.
+void drawTile(const ArtContext& c) {
+    static const std::vector<std::string> emptySlot{""};
+    if (c.part == Part::Staying)
+        return drawLetterTile(c, emptySlot, true);
+    const std::vector<std::string>& texts = shownTexts(c);
+    if (c.part == Part::Moving && (texts.empty() || texts[0].empty()))
+        return;
+    drawLetterTile(c, texts, true);
+}
 
 void drawPlainTile(const ArtContext& c) { drawLetterTile(c, c.object.texts, false); }
 
