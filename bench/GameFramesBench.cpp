@@ -20,7 +20,7 @@ using namespace zestwick::bench;
 namespace {
 
 constexpr std::uint64_t seed = 5;
-constexpr int pauseTicks = 10; // a player's pause at each hold before the next tap, in display ticks
+constexpr int pauseTicks = 6;  // a player's pause at each hold before the next tap, in display ticks
 
 /// The window's loop on a virtual clock: each tick it runs, and each frame it would draw is drawn
 /// into memory and timed.

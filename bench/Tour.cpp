@@ -54,7 +54,24 @@ void expectPosition(const Game& game, int position, const std::string& after) {
                                  ", not " + std::to_string(position));
 }
 
-/// The rack slots of the longest word of the game's dictionary that the rack on the word screen spells.
+double statusMiB(int pid, std::string_view field) {
+    std::ifstream status(pid ? "/proc/" + std::to_string(pid) + "/status" : "/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field))
+            return std::stod(line.substr(field.size())) / 1024.0;
+    throw std::runtime_error("no " + std::string(field) + " in /proc");
+}
+
+std::string milliseconds(double value) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(value < 10 ? 2 : 1) << value;
+    return text.str();
+}
+
+std::string verdict(bool met) { return met ? "met" : "MISSED"; }
+
+} // namespace
+
 std::vector<int> longestWord(const State& s) {
     const WordList* lists[] = {&s.worda, &s.wordb, &s.wordc, &s.wordd, &s.worde, &s.wordf, &s.wordg,
                                &s.wordh, &s.wordi, &s.wordj, &s.wordk, &s.wordl, &s.wordm, &s.wordn,
@@ -77,8 +94,6 @@ std::vector<int> longestWord(const State& s) {
     throw std::runtime_error("no word in the rack");
 }
 
-/// The shown button, answering taps, whose name begins so (a set page's tabs and buttons are
-/// named after the page they sit on).
 std::string buttonNamed(const Display& display, std::string_view prefix) {
     for (const auto& object : display.objects())
         if (object.spec->name.starts_with(prefix) && display.visible(object) && !object.handlers.empty())
@@ -86,24 +101,6 @@ std::string buttonNamed(const Display& display, std::string_view prefix) {
     throw std::runtime_error("no " + std::string(prefix) + " button to tap at position " +
                              std::to_string(display.position()));
 }
-
-double statusMiB(int pid, std::string_view field) {
-    std::ifstream status(pid ? "/proc/" + std::to_string(pid) + "/status" : "/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with(field))
-            return std::stod(line.substr(field.size())) / 1024.0;
-    throw std::runtime_error("no " + std::string(field) + " in /proc");
-}
-
-std::string milliseconds(double value) {
-    std::ostringstream text;
-    text << std::fixed << std::setprecision(value < 10 ? 2 : 1) << value;
-    return text.str();
-}
-
-std::string verdict(bool met) { return met ? "met" : "MISSED"; }
-
-} // namespace
 
 SeededGame::SeededGame(std::uint64_t seed) : random(seed), adverts(advertLog) {
     game = std::make_unique<Game>(Platform{.store = store,

@@ -39,6 +39,14 @@ struct SeededGame {
 /// std::runtime_error when the game does not go where a player's taps would take it.
 void playTour(Game& game, const std::function<void(const std::string& object)>& tapAndHold);
 
+/// The rack slots of the longest word of the game's dictionary that the rack on the word screen
+/// spells; throws std::runtime_error when it spells none.
+std::vector<int> longestWord(const State& state);
+
+/// The shown button, answering taps, whose name begins so (a set page's tabs and buttons are named
+/// after the page they sit on); throws std::runtime_error when there is none.
+std::string buttonNamed(const Display& display, std::string_view prefix);
+
 /// The screen that a position of the sequence belongs to.
 std::string_view screenOf(int position);
 

@@ -1,15 +1,14 @@
-// The real window as a player launches it: the time from the process's start to its first frame,
-// its peak memory, and the processor time it takes while it waits on each screen. It plays on the
-// display that DISPLAY names, else on an Xvfb of its own, whose screen opens the window at the
-// canvas's own 540 x 960. Screens past the start are reached by clicks (xdotool) placed from the
-// same game played alongside in-process from the same seed, whose draws are the window's.
+// The real window as a player launches it, at 540 x 960 and at 1080 x 1920: the time from the
+// process's start to its first frame, its peak memory, the processor time it takes while it waits
+// on each screen, and every frame of the whole game and tour (Tour.h) with its peak memory after
+// it, beside a bare SDL window's. It plays on an Xvfb of its own for each size. Screens past the
+// start are reached by clicks (xdotool) placed from the same game played alongside in-process from
+// the same seed, whose draws are the window's. The window writes its frame times among the lines of
+// its trace (ZESTWICK_FRAME_LOG).
 #ifdef ZESTWICK_HAS_WINDOW
 
+#include "Tour.h"
 #include "WindowOnX.h"
-#include "app/Game.h"
-#include "platform/DesktopAdverts.h"
-#include "platform/MemoryStore.h"
-#include "platform/Random.h"
 #include "platform/sdl/Letterbox.h"
 
 #include <benchmark/benchmark.h>
@@ -19,13 +18,15 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
+#include <iostream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <unistd.h>
-#include <unordered_set>
 #include <vector>
 
 using namespace zestwick;
@@ -35,62 +36,40 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::uint64_t seed = 11;
-constexpr auto idleSpan = 10s; // the processor time is read over this long on each screen
-constexpr auto settling = 2s;  // after a screen is reached, before its idle span
-constexpr int launches = 9;    // for the start-up figures, after one that creates the records
+constexpr std::uint64_t seed = 5;
+constexpr auto idleSpan = 6s;       // the processor time is read over this long on each screen
+constexpr auto settling = 1s;       // after a screen is reached, before its idle span
+constexpr auto playerPause = 200ms; // at each hold of the tour before the next tap: six ticks, as in memory
+constexpr int launches = 9;         // for the start-up figures, after one that creates the records
 
-/// The same game as the window's, played in-process from the same seed: where each object is.
-struct Twin {
-    Twin() : random(seed), adverts(advertLog) {
-        game = std::make_unique<Game>(
-            Platform{.store = store,
-                     .random = random,
-                     .adverts = adverts,
-                     .advertSettings = {.publisherId = defaultPublisherId, .adUnitId = defaultAdUnitId}});
-        game->start();
-        runToHold();
-    }
-    void runToHold() {
-        for (int tick = 0; tick < 5000 && !game->sequence.held(); ++tick)
-            game->tick();
-    }
-    int position() const { return game->sequence.current(); }
-
-    MemoryStore store;
-    SeededRandom random;
-    std::ostringstream advertLog;
-    DesktopAdverts adverts;
-    std::unique_ptr<Game> game;
-};
-
-/// One launch of the game's window, from its start to its first frame, on a data directory.
+/// One launch of a window, from its start to its first frame.
 class LaunchedWindow {
 public:
-    explicit LaunchedWindow(const fs::path& dataDirectory) : trace_(dataDirectory / "trace.jsonl") {
-        XDisplay& display = XDisplay::get();
-        fs::remove(trace_);
-        display.watchNewWindows();
-        Clock::time_point launched = Clock::now();
-        process_ = std::make_unique<Process>(
-            std::vector<std::string>{ZESTWICK_EXECUTABLE, "--seed", std::to_string(seed), "--data-dir",
-                                     dataDirectory.string(), "--trace", trace_.string()},
-            display.name());
-        frame_ = display.firstFrame(*process_, 20s);
-        firstFrameMilliseconds_ = std::chrono::duration<double, std::milli>(frame_.at - launched).count();
+    /// The game on a data directory, tracing into it; with `frameTimes`, its frames among the trace's lines.
+    static std::unique_ptr<LaunchedWindow> game(const WindowScreen& screen, const fs::path& dataDirectory,
+                                                bool frameTimes = false) {
+        fs::path trace = dataDirectory / "trace.jsonl";
+        fs::remove(trace);
+        std::vector<std::string> settings;
+        if (frameTimes)
+            settings.push_back("ZESTWICK_FRAME_LOG=" + trace.string());
+        return std::unique_ptr<LaunchedWindow>(new LaunchedWindow(
+            screen,
+            {ZESTWICK_EXECUTABLE, "--seed", std::to_string(seed), "--data-dir", dataDirectory.string(), "--trace",
+             trace.string()},
+            settings, trace));
+    }
+    /// A bare SDL window with the game's renderer and fonts.
+    static std::unique_ptr<LaunchedWindow> bare(const WindowScreen& screen) {
+        return std::unique_ptr<LaunchedWindow>(new LaunchedWindow(screen, {ZESTWICK_BARE_WINDOW}, {}, {}));
     }
 
     /// From the process's start to the first frame on the display.
     double firstFrameMilliseconds() const { return firstFrameMilliseconds_; }
     std::string size() const { return std::to_string(frame_.width) + " x " + std::to_string(frame_.height); }
+    int width() const { return frame_.width; }
 
-    double peakResidentMiB() const {
-        std::ifstream status("/proc/" + std::to_string(process_->pid()) + "/status");
-        for (std::string line; std::getline(status, line);)
-            if (line.starts_with("VmHWM:"))
-                return std::stod(line.substr(6)) / 1024.0;
-        throw Unmeasurable("no VmHWM in /proc for the window");
-    }
+    double peakResidentMiB() const { return bench::peakResidentMiB(process_->pid()); }
 
     /// User and system time of the window's process so far.
     double processorSeconds() const {
@@ -109,24 +88,26 @@ public:
         sdl::Point p = sdl::Letterbox(frame_.width, frame_.height).windowPoint({canvasX, canvasY});
         Process xdotool({"xdotool", "mousemove", "--sync", std::to_string(frame_.left + int(p.x)),
                          std::to_string(frame_.top + int(p.y)), "click", "1"},
-                        XDisplay::get().name());
+                        display_.name());
         if (xdotool.wait() != 0)
             throw Unmeasurable("xdotool could not click the window");
     }
 
-    /// The game's trace so far.
-    std::vector<nlohmann::json> trace() const {
-        std::vector<nlohmann::json> entries;
+    /// The game's trace so far, read on from where it was last read.
+    const std::vector<nlohmann::json>& trace() {
         std::ifstream file(trace_);
-        for (std::string line; std::getline(file, line);)
+        file.seekg(traceRead_);
+        for (std::string line; std::getline(file, line) && !file.eof();) {
+            traceRead_ += std::streamoff(line.size() + 1);
             if (auto entry = nlohmann::json::parse(line, nullptr, false); !entry.is_discarded())
-                entries.push_back(entry);
-        return entries;
+                traceEntries_.push_back(entry);
+        }
+        return traceEntries_;
     }
 
     /// Waits until the trace so far satisfies `done`.
     template <typename Done> void waitForTrace(Done done, const std::string& what) {
-        for (auto deadline = Clock::now() + 60s; Clock::now() < deadline; std::this_thread::sleep_for(20ms)) {
+        for (auto deadline = Clock::now() + 60s; Clock::now() < deadline; std::this_thread::sleep_for(10ms)) {
             if (done(trace()))
                 return;
             if (!process_->running())
@@ -135,8 +116,23 @@ public:
         throw Unmeasurable("the window never showed " + what);
     }
 
+    void stop() { process_->stop(); }
+
 private:
+    LaunchedWindow(const WindowScreen& screen, const std::vector<std::string>& command,
+                   const std::vector<std::string>& settings, fs::path trace)
+        : display_(XDisplay::get(screen)), trace_(std::move(trace)) {
+        display_.watchNewWindows();
+        Clock::time_point launched = Clock::now();
+        process_ = std::make_unique<Process>(command, display_.name(), settings);
+        frame_ = display_.firstFrame(*process_, 20s);
+        firstFrameMilliseconds_ = std::chrono::duration<double, std::milli>(frame_.at - launched).count();
+    }
+
+    XDisplay& display_;
     fs::path trace_;
+    std::streamoff traceRead_ = 0;
+    std::vector<nlohmann::json> traceEntries_;
     std::unique_ptr<Process> process_;
     FirstFrame frame_;
     double firstFrameMilliseconds_ = 0;
@@ -162,78 +158,31 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-void windowStartUp(benchmark::State& state) {
-    try {
-        ScratchDirectory data;
-        LaunchedWindow{data.path}; // the first launch creates the records
-        std::vector<double> milliseconds, mebibytes;
-        std::string size;
-        for (auto _ : state) {
-            // Spaced as a player's launches are: one on the heels of the last one's exit takes some
-            // 15 ms longer to start SDL's video.
-            std::this_thread::sleep_for(500ms);
-            LaunchedWindow window(data.path);
-            std::this_thread::sleep_for(500ms); // the start screen animating
-            milliseconds.push_back(window.firstFrameMilliseconds());
-            mebibytes.push_back(window.peakResidentMiB());
-            state.SetIterationTime(milliseconds.back() / 1000);
-            size = window.size();
-        }
-        state.counters["median_ms"] = median(milliseconds);
-        state.counters["worst_ms"] = *std::max_element(milliseconds.begin(), milliseconds.end());
-        state.counters["goal_ms"] = 150;
-        state.counters["peak_MiB"] = median(mebibytes);
-        state.counters["goal_MiB"] = 40;
-        state.SetLabel("window " + size + " on " + XDisplay::get().name());
-    } catch (const Unmeasurable& e) {
-        state.SkipWithError(e.what());
-    }
-}
+bool countedEvent(const nlohmann::json& entry) { return entry["event"] == "position" || entry["event"] == "tap"; }
 
-enum class Screen { Start, Menu, Word, Score, SetPage, Wall };
-
-/// Plays the window and its twin to a screen, with the clicks a player would make.
-class Route {
+/// The window played tap by tap beside its in-process twin: each tap is a click where the twin has
+/// the object, then both play on to the hold. The twin's trace tells after which event of the trace
+/// (entered positions and taps, counted from the start) an award of the pop-up shows anew.
+class ClickedWindow {
 public:
-    explicit Route(LaunchedWindow& window) : window_(window) { holdsAt(3); }
-
-    void to(Screen screen) {
-        if (screen >= Screen::Menu)
-            tapAndHold("startappx");
-        if (screen >= Screen::Word) {
-            tapAndHold("startgame");
-            for (int draw = 0; twin_.position() != 221; ++draw) {
-                if (draw == 20)
-                    throw Unmeasurable("the letter choice never reached the word screen");
-                tapAndHold(draw % 2 ? "Vowel" : "Consonant");
-            }
-        }
-        if (screen >= Screen::Score) {
-            for (int slot : aWord())
-                tapAndHold("button_" + std::to_string(slot));
-            tapAndHold("Submit");
-            if (twin_.position() != 236)
-                throw Unmeasurable("the word was not taken");
-        }
-        if (screen >= Screen::SetPage) {
-            tapAndHold("continueit");
-            tapAndHold("menuxx");
-            tapAndHold("achievements");
-        }
-        if (screen >= Screen::Wall)
-            tapAndHold(wallButton());
+    ClickedWindow(LaunchedWindow& window, const fs::path& twinTrace) : window_(window), twin_(seed), twinTrace_(twinTrace) {
+        if (!twin_.game->trace.open(twinTrace.string()))
+            throw Unmeasurable("cannot write the twin's trace");
+        twin_.game->start();
+        playTwinToHold();
+        holdsAt(twin_.game->sequence.current());
     }
 
-private:
-    // A tap is traced once its handlers have run, jumps and all; a hold reached by playing on is
-    // the last position traced once the window stands there.
+    Game& twin() { return *twin_.game; }
+
     void tapAndHold(const std::string& object) {
-        Game& game = *twin_.game;
+        Game& game = twin();
         Rect r = game.display.absoluteRect(game.display.object(object));
         window_.click(r.x + r.w / 2.0, r.y + r.h / 2.0);
         if (!game.tap(object))
-            throw Unmeasurable(object + " is not there to tap at position " + std::to_string(twin_.position()));
-        twin_.runToHold();
+            throw Unmeasurable(object + " is not there to tap at position " + std::to_string(game.sequence.current()));
+        noteAwards();
+        playTwinToHold();
         std::size_t taps = ++taps_;
         window_.waitForTrace(
             [taps](const std::vector<nlohmann::json>& trace) {
@@ -241,9 +190,57 @@ private:
                                                  [](const auto& e) { return e["event"] == "tap"; })) >= taps;
             },
             "a tap on " + object);
-        holdsAt(twin_.position());
+        holdsAt(game.sequence.current());
     }
 
+    /// Every frame that the window has logged, with those that show an award anew marked.
+    std::vector<FrameTime> frames() {
+        const std::size_t twinEvents = countedEvents();
+        window_.waitForTrace(
+            [twinEvents](const std::vector<nlohmann::json>& trace) {
+                return std::size_t(std::count_if(trace.begin(), trace.end(), countedEvent)) >= twinEvents;
+            },
+            "all the positions and taps of its twin");
+        std::vector<FrameTime> frames;
+        std::size_t events = 0;
+        bool awardShown = false;
+        for (const nlohmann::json& entry : window_.trace()) {
+            if (countedEvent(entry)) {
+                awardShown = awardShown || awardsAfter_.contains(++events);
+            } else if (entry["event"] == "frame") {
+                frames.push_back({.position = entry["position"], .milliseconds = entry["ms"], .awardPopUp = awardShown});
+                awardShown = false;
+            }
+        }
+        if (events != twinEvents)
+            std::cout << "  (the window's trace has " << events << " positions and taps, its twin's " << twinEvents
+                      << ": the award pop-up frames may be misplaced)\n";
+        return frames;
+    }
+
+private:
+    void playTwinToHold() {
+        for (int tick = 0; tick < 5000 && !twin().sequence.held(); ++tick) {
+            twin().tick();
+            noteAwards();
+        }
+    }
+
+    void noteAwards() {
+        if (awards_.shownAnew(twin().display))
+            awardsAfter_.insert(countedEvents());
+    }
+
+    std::size_t countedEvents() const {
+        std::ifstream file(twinTrace_);
+        std::size_t events = 0;
+        for (std::string line; std::getline(file, line);)
+            if (auto entry = nlohmann::json::parse(line, nullptr, false); !entry.is_discarded() && countedEvent(entry))
+                ++events;
+        return events;
+    }
+
+    // A hold reached by playing on is the last position traced once the window stands there.
     void holdsAt(int position) {
         window_.waitForTrace(
             [position](const std::vector<nlohmann::json>& trace) {
@@ -254,80 +251,180 @@ private:
             "position " + std::to_string(position));
     }
 
-    /// The rack slots of a word of the twin's dictionary on its word screen, longest first.
-    std::vector<int> aWord() const {
-        const State& s = twin_.game->state;
-        const WordList* lists[] = {&s.worda, &s.wordb, &s.wordc, &s.wordd, &s.worde, &s.wordf, &s.wordg,
-                                   &s.wordh, &s.wordi, &s.wordj, &s.wordk, &s.wordl, &s.wordm, &s.wordn,
-                                   &s.wordo, &s.wordp, &s.wordq, &s.wordr, &s.words, &s.wordt, &s.wordu,
-                                   &s.wordv, &s.wordw, &s.wordx, &s.wordy, &s.wordz};
-        std::unordered_set<std::string> words;
-        for (const WordList* list : lists)
-            words.insert(list->begin(), list->end());
-        std::vector<int> slots{1, 2, 3, 4, 5, 6, 7, 8};
-        for (std::size_t length = 8; length >= 3; --length) {
-            std::sort(slots.begin(), slots.end());
-            do {
-                std::string word;
-                for (std::size_t k = 0; k < length; ++k)
-                    word += s.gameletters[slots[k]];
-                if (words.contains(word))
-                    return {slots.begin(), slots.begin() + long(length)};
-            } while (std::next_permutation(slots.begin(), slots.end()));
-        }
-        throw Unmeasurable("no word in the rack");
-    }
-
-    /// The set page's own "Wall" button.
-    std::string wallButton() const {
-        const Display& display = twin_.game->display;
-        for (const auto& object : display.objects())
-            if (object.spec->name.starts_with("wall") && display.visible(object) && !object.handlers.empty())
-                return object.spec->name;
-        throw Unmeasurable("no Wall button on the set page");
-    }
-
     LaunchedWindow& window_;
-    Twin twin_;
+    SeededGame twin_;
+    fs::path twinTrace_;
+    AwardWatch awards_;
+    std::set<std::size_t> awardsAfter_;
     std::size_t taps_ = 0;
 };
 
-void windowIdle(benchmark::State& state, Screen screen, double goalPercent) {
+/// The screens on which the window waits for a tap, in the order a player reaches them, each with
+/// its goal for the processor time while it waits: 3 % of a core while the backdrop moves, 0 on a
+/// still screen.
+struct WaitingScreen {
+    const char* name;
+    double goalPercent;
+    void (*reach)(ClickedWindow& window);
+};
+
+void spellALongestWord(ClickedWindow& window) {
+    for (int slot : longestWord(window.twin().state))
+        window.tapAndHold("button_" + std::to_string(slot));
+    window.tapAndHold("Submit");
+    if (window.twin().sequence.current() != 236)
+        throw Unmeasurable("the word was not taken");
+}
+
+const WaitingScreen waitingScreens[] = {
+    {.name = "start screen", .goalPercent = 3, .reach = [](ClickedWindow&) {}},
+    {.name = "main menu", .goalPercent = 3, .reach = [](ClickedWindow& w) { w.tapAndHold("startappx"); }},
+    {.name = "word screen", .goalPercent = 0,
+     .reach =
+         [](ClickedWindow& w) {
+             w.tapAndHold("startgame");
+             for (int draw = 0; w.twin().sequence.current() != 221; ++draw) {
+                 if (draw == 40)
+                     throw Unmeasurable("the letter choice never reached the word screen");
+                 w.tapAndHold(draw % 2 ? "Vowel" : "Consonant");
+             }
+         }},
+    {.name = "score screen", .goalPercent = 3, .reach = spellALongestWord},
+    {.name = "set A's page", .goalPercent = 3,
+     .reach =
+         [](ClickedWindow& w) {
+             w.tapAndHold("continueit");
+             w.tapAndHold("menuxx");
+             w.tapAndHold("achievements");
+         }},
+    {.name = "mystery wall", .goalPercent = 3,
+     .reach = [](ClickedWindow& w) { w.tapAndHold(buttonNamed(w.twin().display, "wall")); }},
+};
+
+void windowStartUp(benchmark::State& state, WindowScreen screen) {
+    try {
+        ScratchDirectory data;
+        LaunchedWindow::game(screen, data.path); // the first launch creates the records
+        std::vector<double> milliseconds, mebibytes;
+        std::string size;
+        for (auto _ : state) {
+            // Spaced as a player's launches are: one on the heels of the last one's exit takes some
+            // 15 ms longer to start SDL's video.
+            std::this_thread::sleep_for(500ms);
+            auto window = LaunchedWindow::game(screen, data.path);
+            std::this_thread::sleep_for(500ms); // the start screen animating
+            milliseconds.push_back(window->firstFrameMilliseconds());
+            mebibytes.push_back(window->peakResidentMiB());
+            state.SetIterationTime(milliseconds.back() / 1000);
+            size = window->size();
+        }
+        state.counters["median_ms"] = median(milliseconds);
+        state.counters["worst_ms"] = *std::max_element(milliseconds.begin(), milliseconds.end());
+        state.counters["goal_ms"] = 150;
+        state.counters["peak_MiB"] = median(mebibytes);
+        state.SetLabel("window " + size);
+    } catch (const Unmeasurable& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
+/// One launch played from screen to screen, the processor time taken over a span of waiting on
+/// each, and the peak memory when it is reached.
+void windowWaiting(benchmark::State& state, WindowScreen screen) {
     try {
         for (auto _ : state) {
             ScratchDirectory data;
-            LaunchedWindow window(data.path);
-            Route(window).to(screen);
-            std::size_t reached = window.trace().size();
-            std::this_thread::sleep_for(settling);
-            double before = window.processorSeconds();
-            auto start = Clock::now();
-            std::this_thread::sleep_for(idleSpan);
-            double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-            double percent = 100 * (window.processorSeconds() - before) / seconds;
-            auto entries = window.trace();
-            for (std::size_t k = reached; k < entries.size(); ++k)
-                if (entries[k]["event"] == "deactivate")
-                    throw Unmeasurable("the window lost its focus while it was measured");
-            state.SetIterationTime(seconds);
-            state.counters["cpu_percent"] = percent;
-            state.counters["goal_percent"] = goalPercent;
-            state.counters["peak_MiB"] = window.peakResidentMiB();
-            state.SetLabel("window " + window.size());
+            auto window = LaunchedWindow::game(screen, data.path);
+            ClickedWindow clicked(*window, data.path / "twin.jsonl");
+            std::cout << "\nThe real window at " << window->size() << " waiting on a screen (processor time over "
+                      << idleSpan.count() << " s, peak RSS when it is reached)\n";
+            double waited = 0;
+            for (const WaitingScreen& waiting : waitingScreens) {
+                waiting.reach(clicked);
+                double peak = window->peakResidentMiB();
+                std::size_t reached = window->trace().size();
+                std::this_thread::sleep_for(settling);
+                double before = window->processorSeconds();
+                auto start = Clock::now();
+                std::this_thread::sleep_for(idleSpan);
+                double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+                double percent = 100 * (window->processorSeconds() - before) / seconds;
+                const auto& entries = window->trace();
+                for (std::size_t k = reached; k < entries.size(); ++k)
+                    if (entries[k]["event"] == "deactivate")
+                        throw Unmeasurable("the window lost its focus while it was measured");
+                waited += seconds;
+                std::ostringstream shown;
+                shown << std::fixed << std::setprecision(1) << percent;
+                std::cout << "  " << waiting.name << ": " << shown.str() << " % of a core (goal <= " << waiting.goalPercent << " %, "
+                          << (percent <= waiting.goalPercent + 0.05 ? "met" : "MISSED") << "), peak RSS " << peak
+                          << " MiB\n";
+                state.counters[std::string(waiting.name) + " %"] = percent;
+            }
+            state.SetIterationTime(waited);
+            state.counters["peak_MiB"] = window->peakResidentMiB();
+            state.SetLabel("window " + window->size());
         }
-    } catch (const Unmeasurable& e) {
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
+/// The whole game and tour in the window, its frames screen by screen, and its peak memory after it
+/// beside that of a bare SDL window with the same renderer and fonts at the same size.
+void windowWholeGame(benchmark::State& state, WindowScreen screen) {
+    try {
+        for (auto _ : state) {
+            auto bare = LaunchedWindow::bare(screen);
+            std::this_thread::sleep_for(1s);
+            double floor = bare->peakResidentMiB();
+            bare->stop();
+
+            ScratchDirectory data;
+            auto window = LaunchedWindow::game(screen, data.path, true);
+            ClickedWindow clicked(*window, data.path / "twin.jsonl");
+            auto start = Clock::now();
+            playTour(clicked.twin(), [&](const std::string& object) {
+                std::this_thread::sleep_for(playerPause);
+                clicked.tapAndHold(object);
+            });
+            std::this_thread::sleep_for(playerPause);
+            double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            double peak = window->peakResidentMiB();
+            std::vector<FrameTime> frames = clicked.frames();
+            window->stop();
+
+            FrameFigures all = reportFrames(std::cout, "Every frame of a whole game and tour in the real window at " +
+                                                           window->size() + " (Xvfb, software renderer)",
+                                            frames);
+            double goal = peakMemoryGoalMiB(window->width());
+            std::cout << "  peak RSS after it: " << peak << " MiB (goal <= " << goal << ", "
+                      << (peak <= goal ? "met" : "MISSED") << "); a bare SDL window with the same renderer and fonts: "
+                      << floor << " MiB (" << peak / floor << " x)\n";
+            state.SetIterationTime(seconds);
+            state.counters["frames"] = double(all.frames);
+            state.counters["p50_ms"] = all.p50;
+            state.counters["p99_ms"] = all.p99;
+            state.counters["worst_ms"] = all.worst;
+            state.counters["over_16_7ms"] = double(all.overBudget);
+            state.counters["peak_MiB"] = peak;
+            state.counters["goal_MiB"] = goal;
+            state.counters["bare_MiB"] = floor;
+            state.SetLabel("window " + window->size());
+        }
+    } catch (const std::exception& e) {
         state.SkipWithError(e.what());
     }
 }
 
 } // namespace
 
-BENCHMARK(windowStartUp)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(launches);
-BENCHMARK_CAPTURE(windowIdle, StartScreen, Screen::Start, 5)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
-BENCHMARK_CAPTURE(windowIdle, MainMenu, Screen::Menu, 5)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
-BENCHMARK_CAPTURE(windowIdle, WordScreen, Screen::Word, 0)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
-BENCHMARK_CAPTURE(windowIdle, ScoreScreen, Screen::Score, 5)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
-BENCHMARK_CAPTURE(windowIdle, SetPage, Screen::SetPage, 5)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
-BENCHMARK_CAPTURE(windowIdle, MysteryWall, Screen::Wall, 5)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
+#define WINDOW_FIGURES(size, screen)                                                                                   \
+    BENCHMARK_CAPTURE(windowStartUp, size, screen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(launches); \
+    BENCHMARK_CAPTURE(windowWaiting, size, screen)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);          \
+    BENCHMARK_CAPTURE(windowWholeGame, size, screen)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1)
+
+WINDOW_FIGURES(540x960, canvasSize);
+WINDOW_FIGURES(1080x1920, phoneSize);
 
 #endif

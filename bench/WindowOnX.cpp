@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <poll.h>
 #include <spawn.h>
 #include <string_view>
@@ -22,8 +23,10 @@ namespace zestwick::bench {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-Process::Process(const std::vector<std::string>& command, const std::string& display) {
+Process::Process(const std::vector<std::string>& command, const std::string& display,
+                 const std::vector<std::string>& settings) {
     std::vector<std::string> environment{"DISPLAY=" + display};
+    environment.insert(environment.end(), settings.begin(), settings.end());
     for (char** variable = environ; *variable; ++variable)
         if (!std::string_view(*variable).starts_with("DISPLAY="))
             environment.emplace_back(*variable);
@@ -79,24 +82,28 @@ struct XDisplay::Connection {
     }
 };
 
-XDisplay& XDisplay::get() {
-    static XDisplay display;
-    return display;
+XDisplay& XDisplay::get(const WindowScreen& screen) {
+    static std::map<std::pair<int, int>, std::unique_ptr<XDisplay>> displays;
+    auto& display = displays[{screen.screenWidth, screen.screenHeight}];
+    if (!display)
+        display.reset(new XDisplay(screen));
+    return *display;
 }
 
-XDisplay::XDisplay() : x_(std::make_unique<Connection>()) {
-    if (const char* named = std::getenv("DISPLAY"); named && (x_->display = XOpenDisplay(named)))
-        name_ = named;
-    else
-        startXvfb();
+XDisplay::XDisplay(const WindowScreen& screen) : x_(std::make_unique<Connection>()) {
+    startXvfb(screen);
     int damageErrors = 0;
     if (!XDamageQueryExtension(x_->display, &x_->damageEvents, &damageErrors))
         throw Unmeasurable("the display " + name_ + " has no Damage extension to see frames arrive");
 }
 
-XDisplay::~XDisplay() = default;
+XDisplay::~XDisplay() {
+    x_.reset(); // before its server goes
+    xvfb_.reset();
+}
 
-void XDisplay::startXvfb() {
+void XDisplay::startXvfb(const WindowScreen& screen) {
+    std::string size = std::to_string(screen.screenWidth) + "x" + std::to_string(screen.screenHeight) + "x24";
     for (int number = 300; number < 400; ++number) {
         std::string digits = std::to_string(number);
         std::string socket = "/tmp/.X11-unix/X" + digits;
@@ -104,7 +111,7 @@ void XDisplay::startXvfb() {
             continue;
         name_ = std::string(":") + digits;
         xvfb_ = std::make_unique<Process>(
-            std::vector<std::string>{"Xvfb", name_, "-screen", "0", "1280x1044x24", "-nolisten", "tcp"}, name_);
+            std::vector<std::string>{"Xvfb", name_, "-screen", "0", size, "-nolisten", "tcp"}, name_);
         for (int tries = 0; tries < 100 && xvfb_->running() && !fs::exists(socket); ++tries)
             std::this_thread::sleep_for(50ms);
         if (xvfb_->running() && (x_->display = XOpenDisplay(name_.c_str())))

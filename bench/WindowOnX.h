@@ -16,12 +16,13 @@ struct Unmeasurable : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// A child process with DISPLAY set to `display`, its output dropped, ended by SIGTERM (which SDL
-/// takes as a quit) when it goes.
+/// A child process with DISPLAY set to `display` and the `settings` (NAME=VALUE) added to this
+/// process's environment, its output dropped, ended by SIGTERM (which SDL takes as a quit) when it goes.
 class Process {
 public:
     /// Throws Unmeasurable when the command cannot be run.
-    Process(const std::vector<std::string>& command, const std::string& display);
+    Process(const std::vector<std::string>& command, const std::string& display,
+            const std::vector<std::string>& settings = {});
     ~Process() { stop(); }
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
@@ -44,13 +45,23 @@ struct FirstFrame {
     int left = 0, top = 0, width = 0, height = 0;
 };
 
-/// The X display the window is launched on: the one DISPLAY names, else an Xvfb of its own whose
-/// 1280 x 1044 screen opens the game's window at the canvas's own 540 x 960. It sees a window's
-/// frames arrive through the Damage extension.
+/// A window size the game is measured at, and the screen of an Xvfb on which the game's window
+/// opens at that size (as tall as fits, leaving room for a desktop's panels).
+struct WindowScreen {
+    int windowWidth, windowHeight;
+    int screenWidth, screenHeight;
+    std::string windowSize() const { return std::to_string(windowWidth) + " x " + std::to_string(windowHeight); }
+};
+inline constexpr WindowScreen canvasSize{.windowWidth = 540, .windowHeight = 960, .screenWidth = 1280, .screenHeight = 1044};
+inline constexpr WindowScreen phoneSize{.windowWidth = 1080, .windowHeight = 1920, .screenWidth = 1200, .screenHeight = 2087};
+
+/// An X display the window is launched on: an Xvfb of its own, one for each screen size, whatever
+/// DISPLAY names, so that the window opens at the size measured. It sees a window's frames arrive
+/// through the Damage extension.
 class XDisplay {
 public:
-    /// The display of the whole run; throws Unmeasurable when there is none.
-    static XDisplay& get();
+    /// The display of that screen for the whole run; throws Unmeasurable when it cannot be started.
+    static XDisplay& get(const WindowScreen& screen);
     ~XDisplay();
 
     const std::string& name() const { return name_; }
@@ -62,8 +73,8 @@ public:
     FirstFrame firstFrame(Process& running, std::chrono::seconds patience);
 
 private:
-    XDisplay();
-    void startXvfb();
+    explicit XDisplay(const WindowScreen& screen);
+    void startXvfb(const WindowScreen& screen);
 
     struct Connection;
     std::unique_ptr<Connection> x_;

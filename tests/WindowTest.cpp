@@ -5,10 +5,13 @@
 #include "TempDirectory.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 
 namespace {
@@ -21,12 +24,12 @@ struct Outcome {
 
 /// The window started under `environment` (env's unsets, then its settings), ended by SIGTERM (which SDL takes as a
 /// quit) if it still runs after `seconds`: a game that opens no window must have ended long before.
-Outcome startTheWindow(const std::string& environment, int seconds) {
+Outcome startTheWindow(const std::string& environment, int seconds, const std::string& arguments = "") {
     zestwick::test::TempDirectory data;
     // The sanitizers would report the exit leaks of the system libraries that SDL loads.
     std::string command = "env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR " + environment + " ASAN_OPTIONS=detect_leaks=0" +
                           " timeout --preserve-status -s TERM " + std::to_string(seconds) + " " + ZESTWICK_EXECUTABLE +
-                          " --data-dir " + data.path.string() + " 2>&1";
+                          " --data-dir " + data.path.string() + " " + arguments + " 2>&1";
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -37,6 +40,14 @@ Outcome startTheWindow(const std::string& environment, int seconds) {
     int status = pclose(pipe);
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return outcome;
+}
+
+std::vector<nlohmann::json> linesOf(const std::filesystem::path& file) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(nlohmann::json::parse(line));
+    return lines;
 }
 
 /// A display number that no X server answers on.
@@ -71,6 +82,40 @@ TEST(Window, PlaysInSdlsOffscreenDriverWhenTheUserChoosesIt) {
     Outcome outcome = startTheWindow("-u DISPLAY SDL_VIDEODRIVER=offscreen", 3);
     EXPECT_EQ(outcome.status, 0) << "the game should have played until it was told to quit\n" << outcome.output;
     EXPECT_EQ(outcome.output.find("cannot open a window"), std::string::npos) << outcome.output;
+}
+
+// The benchmarks read the window's frame times from among the lines of its trace.
+TEST(Window, WritesEachFrameTimeWhereAskedAmongTheTraceLines) {
+    zestwick::test::TempDirectory files;
+    const std::string trace = (files.path / "trace.jsonl").string();
+    Outcome outcome = startTheWindow("-u DISPLAY SDL_VIDEODRIVER=offscreen ZESTWICK_FRAME_LOG=" + trace, 3, "--trace " + trace);
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    int position = 0, frames = 0;
+    for (const auto& line : linesOf(trace)) {
+        if (line["event"] == "position")
+            position = line["position"];
+        if (line["event"] != "frame")
+            continue;
+        ++frames;
+        EXPECT_EQ(line["position"], position) << "a frame shows the position last entered";
+        EXPECT_GT(line["ms"].get<double>(), 0);
+    }
+    EXPECT_GE(frames, 2) << "the start screen's backdrop moves, so there are frames after the first";
+}
+
+TEST(Window, WritesNoFrameTimeUnlessAskedAndPlaysOnWhereItCannot) {
+    zestwick::test::TempDirectory files;
+    const std::string trace = (files.path / "trace.jsonl").string();
+    Outcome unasked = startTheWindow("-u DISPLAY -u ZESTWICK_FRAME_LOG SDL_VIDEODRIVER=offscreen", 2, "--trace " + trace);
+    ASSERT_EQ(unasked.status, 0) << unasked.output;
+    for (const auto& line : linesOf(trace))
+        EXPECT_NE(line["event"], "frame");
+
+    Outcome unwritable =
+        startTheWindow("-u DISPLAY SDL_VIDEODRIVER=offscreen ZESTWICK_FRAME_LOG=" + files.path.string(), 2);
+    EXPECT_EQ(unwritable.status, 0) << unwritable.output;
+    EXPECT_NE(unwritable.output.find("cannot write the frame times to " + files.path.string()), std::string::npos)
+        << unwritable.output;
 }
 
 #endif

@@ -1,6 +1,7 @@
 #include "platform/sdl/Window.h"
 
 #include "platform/PlayedGame.h"
+#include "platform/sdl/FrameLog.h"
 #include "platform/sdl/FramePacing.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/OffscreenFrame.h"
@@ -188,6 +189,7 @@ int runWindow(PlayedGame& game) {
     const Uint64 tickLength = SDL_GetPerformanceFrequency() / ticksPerSecond;
     Uint64 nextTick = SDL_GetPerformanceCounter();
     FramePacing pacing;
+    FrameLog frameLog(std::cerr);
     SDL_Event event;
     while (!session.over()) {
         Uint64 now = SDL_GetPerformanceCounter();
@@ -223,8 +225,11 @@ int runWindow(PlayedGame& game) {
                 SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
                 SDL_RenderClear(video.renderer);
             }
+            Uint64 started = SDL_GetPerformanceCounter();
             frame->draw();
             SDL_RenderPresent(video.renderer);
+            frameLog.frame(game.shownDisplay().position(),
+                           double(SDL_GetPerformanceCounter() - started) * 1000 / double(SDL_GetPerformanceFrequency()));
             pacing.drawn(game.shownDisplay().revision());
             session.drawn();
         }
