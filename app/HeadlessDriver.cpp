@@ -19,6 +19,20 @@ constexpr int ok = 0;
 constexpr int failedExpectation = 1;
 constexpr int badCommand = 2;
 
+/// The most ticks one `tick` or `run` plays: an hour of play at 30 ticks a second, so that no
+/// mistyped count keeps a script busy for days.
+constexpr long mostTicks = 108000;
+
+/// The most of a script's text that a message repeats.
+constexpr std::size_t longestEcho = 400;
+
+/// The text as a message repeats it: whole when short, else its start.
+std::string echo(const std::string& text) {
+    if (text.size() <= longestEcho)
+        return text;
+    return text.substr(0, longestEcho) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 std::optional<long> parseNumber(const std::string& word) {
     long value = 0;
     auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
@@ -95,24 +109,24 @@ int HeadlessDriver::execute(const std::string& rawLine, int number) {
         args.push_back(word);
 
     auto bad = [&](const std::string& expected) {
-        err_ << "script line " << number << ": " << expected << " (got: " << rawLine << ")\n";
+        err_ << "script line " << number << ": " << echo(expected) << " (got: " << echo(rawLine) << ")\n";
         return badCommand;
     };
     auto failed = [&](const std::string& what) {
-        err_ << "script line " << number << ": expectation failed: " << what << '\n';
+        err_ << "script line " << number << ": expectation failed: " << echo(what) << '\n';
         return failedExpectation;
     };
     auto count = [&](long fallback) -> std::optional<long> {
         if (args.empty())
             return fallback;
         auto n = args.size() == 1 ? parseNumber(args[0]) : std::nullopt;
-        return n && *n >= 0 ? n : std::nullopt;
+        return n && *n >= 0 && *n <= mostTicks ? n : std::nullopt;
     };
 
     if (command == "tick") {
         auto n = count(1);
         if (!n)
-            return bad("tick takes an optional count of ticks");
+            return bad("tick takes an optional count of ticks, at most " + std::to_string(mostTicks));
         for (long i = 0; i < *n && !game_.exitRequested(); ++i)
             game_.tick();
         return ok;
@@ -120,7 +134,7 @@ int HeadlessDriver::execute(const std::string& rawLine, int number) {
     if (command == "run") {
         auto max = count(5000);
         if (!max)
-            return bad("run takes an optional largest count of ticks");
+            return bad("run takes an optional largest count of ticks, at most " + std::to_string(mostTicks));
         for (long i = 0; i < *max && !game_.sequence.held(); ++i)
             game_.tick();
         if (!game_.sequence.held())
@@ -133,7 +147,7 @@ int HeadlessDriver::execute(const std::string& rawLine, int number) {
             return bad("tap takes the name of a display object");
         try {
             if (!game_.tap(args[0]))
-                err_ << "script line " << number << ": " << args[0]
+                err_ << "script line " << number << ": " << echo(args[0])
                      << " is not placed or not shown here; the tap does nothing\n";
         } catch (const std::out_of_range&) {
             return bad("there is no display object named " + args[0]);

@@ -11,8 +11,8 @@ namespace zestwick {
 /// Plays the game from a script, one command per line, running each line as soon as it arrives
 /// so that another program can play through a pipe. Output is flushed after every command.
 ///
-///   tick [N]        N display ticks (default 1)
-///   run [MAX]       tick until the sequence holds, at most MAX ticks (default 5000)
+///   tick [N]        N display ticks (default 1; at most 108000)
+///   run [MAX]       tick until the sequence holds, at most MAX ticks (default 5000; at most 108000)
 ///   tap NAME        a tap on a display object (does nothing on one that is not placed or shown)
 ///   tap-at X Y      a tap at a logical point, through the window's hit test
 ///   deactivate | activate

@@ -61,6 +61,9 @@ TEST(HeadlessDriver, ExitStatuses) {
         {"tick many\n", 2, "script line 1: tick takes"},
         {"tap nosuchobject\n", 2, "no display object named nosuchobject"},
         {"run 1\n", 1, "did not hold within 1 ticks"},
+        {"tick 108001\n", 2, "script line 1: tick takes an optional count of ticks, at most 108000"},
+        {"tick 99999999999999\n", 2, "script line 1: tick takes an optional count of ticks, at most 108000"},
+        {"run 108001\n", 2, "script line 1: run takes an optional largest count of ticks, at most 108000"},
         {"expect-text startappx gentexty\n", 0, ""},
         {"tap startappx\n", 0, "not placed or not shown"},
         {"expect-state titleletters " + nested(65000) + "\n", 2, "script line 1: expect-state takes a JSON value"},
@@ -81,6 +84,31 @@ TEST(HeadlessDriver, ExitStatuses) {
         std::istringstream dumps(r.out);
         for (std::string line; std::getline(dumps, line);)
             EXPECT_TRUE(nlohmann::json::accept(line)) << c.script << line;
+    }
+}
+
+// A line of a megabyte is repeated in a message only as far as its start.
+TEST(HeadlessDriver, AMessageRepeatsOnlyTheStartOfALongLine) {
+    const std::string huge(1 << 20, 'x');
+    struct Case {
+        std::string script;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {huge + "\n", 2, "script line 1: unknown command xxx"},
+        {"tick " + huge + "\n", 2, "script line 1: tick takes"},
+        {"tap " + huge + "\n", 2, "script line 1: there is no display object named xxx"},
+        {"run\nexpect-text startappx gentexty " + huge + "\n", 1, "script line 2: expectation failed: startappx"},
+        {"run\nexpect-state turns \"" + huge + "\"\n", 1, "script line 2: expectation failed: turns"},
+    };
+    for (const auto& c : cases) {
+        ScriptRun r = runScript(c.script);
+        std::string start = c.script.substr(0, 40);
+        EXPECT_EQ(r.status, c.status) << start;
+        EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << start << r.err.substr(0, 200);
+        EXPECT_LT(r.err.size(), 2000u) << start;
+        EXPECT_NE(r.err.find("... (1048"), std::string::npos) << start << r.err.substr(0, 200);
     }
 }
 
