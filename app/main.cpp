@@ -5,6 +5,7 @@
 #include "platform/DesktopAdverts.h"
 #include "platform/EncryptedFileStore.h"
 #include "platform/Random.h"
+#include "platform/TerminationSignals.h"
 
 #include <fstream>
 #include <iostream>
@@ -16,20 +17,12 @@
 
 using namespace zestwick;
 
-int main(int argc, char** argv) {
-    CommandLine options = parseCommandLine({argv + 1, argv + argc});
-    if (options.help) {
-        std::cout << usage;
-        return 0;
-    }
-    if (!options.error.empty()) {
-        std::cerr << "zestwick: " << options.error << '\n' << usage;
-        return 2;
-    }
+namespace {
 
+/// Plays the game as the command line asks, in the window or from a script; the exit status.
+int play(const CommandLine& options, KeyValueStore& store) {
     SeededRandom random(options.seed.value_or(SeededRandom::seedFromOperatingSystem()));
     DesktopAdverts adverts(std::cerr);
-    EncryptedFileStore store(storeLocation(options.dataDir, options.keyFile), std::cerr);
     Game game(Platform{.store = store,
                        .random = random,
                        .adverts = adverts,
@@ -43,6 +36,8 @@ int main(int argc, char** argv) {
     if (!options.headless) {
 #ifdef ZESTWICK_HAS_WINDOW
         game.start();
+        // A signal closes the window as its close button does; the run then ends as usual.
+        atTerminationSignal(sdl::closeWindow, AfterTheWork::waitForTheRunToEnd);
         return sdl::runWindow(game);
 #else
         std::cerr << "zestwick: this build has no window; use --headless --script FILE\n" << usage;
@@ -65,4 +60,27 @@ int main(int argc, char** argv) {
     HeadlessDriver driver(game, std::cout, std::cerr);
 #endif
     return driver.run(*options.script == "-" ? std::cin : file);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    catchTerminationSignals();
+    CommandLine options = parseCommandLine({argv + 1, argv + argc});
+    if (options.help) {
+        std::cout << usage;
+        return 0;
+    }
+    if (!options.error.empty()) {
+        std::cerr << "zestwick: " << options.error << '\n' << usage;
+        return 2;
+    }
+
+    EncryptedFileStore store(storeLocation(options.dataDir, options.keyFile), std::cerr);
+    // However the run ends, a record still waiting for the disk is tried once more.
+    atTerminationSignal([&store] { store.finish(); });
+    int status = play(options, store);
+    store.finish();
+    atTerminationSignal(nullptr);
+    return status;
 }

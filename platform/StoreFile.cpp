@@ -104,7 +104,8 @@ UnsealedRecords unsealRecords(std::span<const std::uint8_t> file, const StoreKey
         return {.problem = "it is cut short"};
     Reader version{file.subspan(magicTag.size(), 4)};
     if (std::uint32_t found = version.number(); found != storeFormatVersion)
-        return {.problem = "it has format version " + std::to_string(found) + ", which this build cannot read"};
+        return {.problem = "it has format version " + std::to_string(found) + ", which this build cannot read",
+                .newerFormat = found > storeFormatVersion};
     if (file.size() < headerBytes + nonceBytes + tagBytes)
         return {.problem = "it is cut short"};
 

@@ -31,6 +31,10 @@ using StoreKey = std::array<std::uint8_t, storeKeyBytes>;
 
 inline constexpr std::uint32_t storeFormatVersion = 1;
 
+/// No store file is larger: the game's 150 records of at most 8 bytes take under 4 KB. A larger
+/// file is no store of this game's, and is not read.
+inline constexpr std::size_t largestStoreBytes = 16 * 1024;
+
 /// The whole file for `records`, sealed with `key` under a fresh nonce.
 Bytes sealRecords(const RecordMap& records, const StoreKey& key);
 
@@ -42,6 +46,8 @@ struct UnsealedRecords {
     /// A well-formed file that failed its check: it was changed, or sealed with another key. The
     /// check alone cannot tell which.
     bool failedCheck = false;
+    /// A file of a newer format version than this build knows: written by a newer version of the game.
+    bool newerFormat = false;
 };
 UnsealedRecords unsealRecords(std::span<const std::uint8_t> file, const StoreKey& key);
 

@@ -18,22 +18,24 @@ namespace zestwick::test {
 struct GameRun {
     int status = -1;
     std::string errors;
+    int signal = 0; // the signal that ended it, if one did
 };
 
 /// The user that `unprivileged` runs are made as: the test's own, or nobody when the tests run as
 /// root, whom no file mode would stop.
 inline uid_t unprivilegedUser() { return ::geteuid() == 0 ? 65534 : ::geteuid(); }
 
-/// Gives the file, and all that a directory holds, to the unprivileged user.
-inline void giveToUnprivilegedUser(const std::filesystem::path& path) {
-    uid_t user = unprivilegedUser();
+/// Gives the file, and all that a directory holds, to the user.
+inline void giveToUser(const std::filesystem::path& path, uid_t user) {
     if (::lchown(path.c_str(), user, user) != 0)
         throw std::filesystem::filesystem_error("cannot give away", path,
                                                 std::error_code(errno, std::generic_category()));
     if (std::filesystem::is_directory(std::filesystem::symlink_status(path)))
         for (const auto& entry : std::filesystem::directory_iterator(path))
-            giveToUnprivilegedUser(entry.path());
+            giveToUser(entry.path(), user);
 }
+
+inline void giveToUnprivilegedUser(const std::filesystem::path& path) { giveToUser(path, unprivilegedUser()); }
 
 /// Plays the script in the headless game executable, in a process of its own, with the options
 /// given; its standard output is dropped.
@@ -83,5 +85,81 @@ inline GameRun playHeadless(const std::vector<std::string>& options, const std::
         run.status = WEXITSTATUS(status);
     return run;
 }
+
+/// The headless game executable in a process of its own, given its script a part at a time.
+class HeadlessGame {
+public:
+    explicit HeadlessGame(const std::vector<std::string>& options) {
+        int input[2], output[2], errors[2];
+        if (::pipe(input) != 0 || ::pipe(output) != 0 || ::pipe(errors) != 0)
+            return;
+        std::vector<std::string> words = {ZESTWICK_EXECUTABLE, "--headless", "--script", "-"};
+        words.insert(words.end(), options.begin(), options.end());
+        std::vector<char*> argv;
+        for (auto& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        std::signal(SIGPIPE, SIG_IGN);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(input[0], 0);
+            ::dup2(output[1], 1);
+            ::dup2(errors[1], 2);
+            for (int fd : {input[0], input[1], output[0], output[1], errors[0], errors[1]})
+                ::close(fd);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        ::close(input[0]);
+        ::close(output[1]);
+        ::close(errors[1]);
+        input_ = input[1];
+        output_ = output[0];
+        errors_ = errors[0];
+    }
+    ~HeadlessGame() {
+        if (pid_ > 0 && input_ >= 0)
+            end();
+    }
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    /// Sends the script and returns once the game has played it all; false when it ended first.
+    bool play(const std::string& script) {
+        std::string sent = script + "dump\n";
+        if (::write(input_, sent.data(), sent.size()) != static_cast<ssize_t>(sent.size()))
+            return false;
+        for (char c = 0; c != '\n';)
+            if (::read(output_, &c, 1) != 1)
+                return false;
+        return true;
+    }
+
+    void signal(int number) { ::kill(pid_, number); }
+
+    /// Ends the script and waits for the game to end.
+    GameRun end() {
+        ::close(input_);
+        input_ = -1;
+        GameRun run;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(errors_, buffer, sizeof buffer)) > 0;)
+            run.errors.append(buffer, static_cast<std::size_t>(n));
+        ::close(errors_);
+        ::close(output_);
+        int status = 0;
+        if (::waitpid(pid_, &status, 0) == pid_) {
+            if (WIFEXITED(status))
+                run.status = WEXITSTATUS(status);
+            if (WIFSIGNALED(status))
+                run.signal = WTERMSIG(status);
+        }
+        return run;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int input_ = -1, output_ = -1, errors_ = -1;
+};
 
 } // namespace zestwick::test

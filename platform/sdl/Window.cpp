@@ -238,4 +238,10 @@ int runWindow(PlayedGame& game) {
     return 0;
 }
 
+void closeWindow() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
 } // namespace zestwick::sdl

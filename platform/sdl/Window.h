@@ -46,4 +46,7 @@ struct WindowVideo {
 /// 0, or 1 when no window could be opened or drawn in (said on stderr).
 int runWindow(PlayedGame& game);
 
+/// Asks the window to close, as its close button does; from any thread.
+void closeWindow();
+
 } // namespace zestwick::sdl
