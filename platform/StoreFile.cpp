@@ -66,6 +66,19 @@ Bytes header(std::uint32_t version) {
     return out;
 }
 
+/// Opens the sealed part of the file under the header given as its associated data.
+bool opens(std::span<const std::uint8_t> file, std::span<const std::uint8_t> associated, const StoreKey& key,
+           Bytes& plain) {
+    if (file.size() < headerBytes + nonceBytes + tagBytes)
+        return false;
+    const std::uint8_t* nonce = file.data() + headerBytes;
+    std::span<const std::uint8_t> sealed = file.subspan(headerBytes + nonceBytes);
+    plain.resize(sealed.size() - tagBytes);
+    unsigned long long plainSize = 0;
+    return crypto_aead_xchacha20poly1305_ietf_decrypt(plain.data(), &plainSize, nullptr, sealed.data(), sealed.size(),
+                                                      associated.data(), associated.size(), nonce, key.data()) == 0;
+}
+
 } // namespace
 
 StoreKey makeStoreKey() {
@@ -103,18 +116,18 @@ UnsealedRecords unsealRecords(std::span<const std::uint8_t> file, const StoreKey
     if (file.size() < headerBytes)
         return {.problem = "it is cut short"};
     Reader version{file.subspan(magicTag.size(), 4)};
-    if (std::uint32_t found = version.number(); found != storeFormatVersion)
-        return {.problem = "it has format version " + std::to_string(found) + ", which this build cannot read",
-                .newerFormat = found > storeFormatVersion};
+    Bytes plain;
+    if (std::uint32_t found = version.number(); found != storeFormatVersion) {
+        // A file of this format whose version field was changed still opens under its true header.
+        if (!opens(file, header(storeFormatVersion), key, plain))
+            return {.problem = "it has format version " + std::to_string(found) + ", which this build cannot read",
+                    .newerFormat = found > storeFormatVersion};
+        sodium_memzero(plain.data(), plain.size());
+        return {.problem = "its format version was changed to " + std::to_string(found)};
+    }
     if (file.size() < headerBytes + nonceBytes + tagBytes)
         return {.problem = "it is cut short"};
-
-    const std::uint8_t* nonce = file.data() + headerBytes;
-    std::span<const std::uint8_t> sealed = file.subspan(headerBytes + nonceBytes);
-    Bytes plain(sealed.size() - tagBytes);
-    unsigned long long plainSize = 0;
-    if (crypto_aead_xchacha20poly1305_ietf_decrypt(plain.data(), &plainSize, nullptr, sealed.data(), sealed.size(),
-                                                   file.data(), headerBytes, nonce, key.data()) != 0)
+    if (!opens(file, file.first(headerBytes), key, plain))
         return {.problem = "it failed its integrity check: it was changed or cut short", .failedCheck = true};
 
     Reader reader{plain};

@@ -39,14 +39,15 @@ inline constexpr std::size_t largestStoreBytes = 16 * 1024;
 Bytes sealRecords(const RecordMap& records, const StoreKey& key);
 
 /// The records of a file, or nothing with `problem` saying in a few words what is wrong with it
-/// (not a record store, a newer format, cut short, failed its check).
+/// (not a record store, a newer format, a changed version, cut short, failed its check).
 struct UnsealedRecords {
     std::optional<RecordMap> records;
     std::string problem;
     /// A well-formed file that failed its check: it was changed, or sealed with another key. The
     /// check alone cannot tell which.
     bool failedCheck = false;
-    /// A file of a newer format version than this build knows: written by a newer version of the game.
+    /// A file of a newer format version than this build knows, which is no file of this format with
+    /// its version changed: written by a newer version of the game.
     bool newerFormat = false;
 };
 UnsealedRecords unsealRecords(std::span<const std::uint8_t> file, const StoreKey& key);

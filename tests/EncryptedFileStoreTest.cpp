@@ -169,7 +169,14 @@ TEST(EncryptedFileStore, ADamagedStoreIsKeptAsideAndItsBackupUsed) {
     };
     const Case cases[] = {
         {"one flipped byte", [](Bytes& f) { f[f.size() / 2] ^= 0x10; }, "failed its integrity check"},
-        {"version 0, which no build wrote", [](Bytes& f) { f[8] = 0; }, "format version 0"},
+        {"a version changed to 0", [](Bytes& f) { f[8] = 0; }, "its format version was changed to 0"},
+        {"a version changed to a newer one", [](Bytes& f) { f[9] ^= 1; }, "its format version was changed to 257"},
+        {"version 0, which no build wrote",
+         [](Bytes& f) {
+             f[8] = 0;
+             f[40] ^= 1;
+         },
+         "it has format version 0, which this build cannot read"},
         {"last byte cut off", [](Bytes& f) { f.pop_back(); }, "failed its integrity check"},
         {"cut in half", [](Bytes& f) { f.resize(f.size() / 2); }, "cut short"},
         {"cut to its header", [](Bytes& f) { f.resize(20); }, "cut short"},
@@ -940,9 +947,12 @@ TEST(EncryptedFileStore, AFileThatCannotBeReadNowIsLeftInPlace) {
 
 namespace {
 
-void setVersion(const fs::path& file, std::uint8_t version) {
+/// Makes the file one of a newer format: its version, and sealed contents this build cannot open.
+void makeNewer(const fs::path& file, std::uint8_t version) {
     Bytes bytes = test::readBytes(file);
     bytes[8] = version;
+    for (std::size_t i = 12; i < bytes.size(); ++i)
+        bytes[i] ^= 0x5a;
     test::writeBytes(file, bytes);
 }
 
@@ -965,9 +975,9 @@ TEST(EncryptedFileStore, RecordsOfANewerVersionAreLeftAsTheyAre) {
         StoreLocation location = locationIn(dir);
         writeTwoRecords(location);
         if (c.storeNewer)
-            setVersion(location.storeFile(), 2);
+            makeNewer(location.storeFile(), 2);
         if (c.backupNewer)
-            setVersion(location.backupFile(), 7);
+            makeNewer(location.backupFile(), 7);
         if (c.storeRemoved)
             fs::remove(location.storeFile());
         auto before = filesIn(dir.path);
