@@ -262,7 +262,7 @@ void EncryptedFileStore::open() {
                          ? "another run of the game is using the data directory " + directory.string()
                          : "the data directory " + directory.string() + " cannot be locked: " + systemError());
     else if (::geteuid() == 0 && info.st_uid != 0)
-        keepInMemory("the data directory " + directory.string() + " belongs to another user (" +
+        keepInMemory("the data directory " + directory.string() + " belongs to another user (uid " +
                      std::to_string(info.st_uid) + "), who could not read the files that root would write there; "
                      "start the game as that user");
     else
