@@ -9,6 +9,7 @@
 #include "layout/Layouts.h"
 #include "platform/Display.h"
 #include "platform/Motion.h"
+#include "platform/sdl/Art.h"
 #include "platform/sdl/OffscreenFrame.h"
 
 #include <gtest/gtest.h>
@@ -425,6 +426,125 @@ TEST(Rendering, StretchesMoveByPositionAlone) {
             EXPECT_GT(changedArea(eachFrame[position], eachFrame[position + 2]).w, 0)
                 << "positions " << position << " and " << position + 2 << " look the same";
         }
+    }
+}
+
+namespace {
+
+/// How an object stands on one frame, as the frame renderer draws it.
+struct Seen {
+    bool shown = false;  // any part of it
+    bool whole = false;  // all of it, or what moves of it: a tile's letter, not only its slot
+    std::string letter;  // its first text
+    float left = 0, top = 0, right = 0, bottom = 0; // what moves of it, in points
+};
+
+Seen seen(const Display& display, const DisplayObject& object) {
+    if (!display.visible(object))
+        return {};
+    float opacity = 1;
+    for (const DisplayObject* o = &object; o; o = o->parent < 0 ? nullptr : &display.objects()[o->parent])
+        opacity *= float(o->alpha) / 100.0f;
+    Motion motion = motionOf(display, object);
+    Rect r = display.absoluteRect(object);
+    float w = float(r.w) * motion.scale, h = float(r.h) * motion.scale;
+    float cx = float(r.x) + float(r.w) / 2 + motion.dx, cy = float(r.y) + float(r.h) / 2 + motion.dy;
+    bool moves = opacity * motion.alpha > 0 && motion.scale > 0;
+    bool stays = motion.moving && sdl::keepsAPartInPlace(object.spec->art) && opacity > 0;
+    return {.shown = moves || stays,
+            .whole = moves,
+            .letter = object.texts.empty() ? "" : object.texts.front(),
+            .left = cx - w / 2, .top = cy - h / 2, .right = cx + w / 2, .bottom = cy + h / 2};
+}
+
+} // namespace
+
+// Every tick of each stretch that moves, from the frame before it to its hold: nothing shown on its
+// first and its last frame is missing from one in between (a tile that shows the same letter at both
+// shows it throughout, one whose letter leaves keeps its slot), and no two objects of a row overlap.
+TEST(Rendering, NothingThatStaysVanishesAndNoRowOverlapsThroughEveryStretch) {
+    using Play = std::function<void(test::TestGame&)>;
+    struct Case {
+        const char* stretch;
+        Play before; // up to the frame before the stretch
+        Play start;
+        int last = 0; // the stretch's last position, where the next one starts at once; else it holds
+    };
+    const Play nothing = [](test::TestGame&) {};
+    const Case cases[] = {
+        {"the menu's entrance from the intro", [](test::TestGame& t) { toMenu(t, 128); }, nothing},
+        {"the menu's entrance on a return", [](test::TestGame& t) { toMenu(t); t.runToHold(); toRound(t, "........"); },
+         [](test::TestGame& t) { t->tap("menuxx"); }},
+        {"the new game", [](test::TestGame& t) { toMenu(t); t.runToHold(); }, [](test::TestGame& t) { t->tap("startgame"); },
+         178},
+        {"the round header", [](test::TestGame& t) { toMenu(t); t.runToHold(); t->tap("startgame"); tickTo(*t, 178); },
+         nothing},
+        {"the hand-over",
+         [](test::TestGame& t) {
+             toMenu(t);
+             t.runToHold();
+             toRound(t, "catsdogt");
+             scoreTheFirstThree(t, test::continueWait);
+             t.runToHold();
+         },
+         [](test::TestGame& t) { t->tap("continueit"); }, 248},
+    };
+    const std::vector<std::vector<std::string>> rows = {
+        {"tile1x", "tile2x", "tile3x", "tile4x", "tile5x", "tile6x", "tile7x", "tile8x"},
+        {"tile1", "tile2", "tile3", "tile4", "tile5", "tile6", "tile7", "tile8"},
+        {"testing", "score1x"},
+        {"Vowel", "Consonant"},
+        {"menuxx", "helpxx"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stretch);
+        test::TestGame t;
+        c.before(t);
+        Game& g = *t;
+        std::vector<std::vector<Seen>> frames;
+        std::vector<int> positions;
+        auto record = [&] {
+            std::vector<Seen> frame;
+            for (const auto& object : g.display.objects())
+                frame.push_back(seen(g.display, object));
+            frames.push_back(std::move(frame));
+            positions.push_back(g.sequence.current());
+        };
+        record();
+        c.start(t);
+        // Through the stretch to its hold, and on until nothing moves (the sky may go on).
+        auto settled = [&] {
+            return g.sequence.held() && std::none_of(g.display.objects().begin(), g.display.objects().end(),
+                                                     [&](const DisplayObject& o) {
+                                                         return g.display.placed(o) && motionOf(g.display, o).moving;
+                                                     });
+        };
+        for (int tick = 0; tick < 400 && (c.last ? g.sequence.current() != c.last : !settled()); ++tick) {
+            g.tick();
+            record();
+        }
+        ASSERT_TRUE(c.last ? g.sequence.current() == c.last : settled());
+        ASSERT_GT(frames.size(), 5u);
+        const auto& objects = g.display.objects();
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            const Seen &first = frames.front()[i], &last = frames.back()[i];
+            if (!first.shown || !last.shown)
+                continue;
+            bool same = first.whole && last.whole && first.letter == last.letter;
+            for (std::size_t f = 1; f + 1 < frames.size(); ++f)
+                EXPECT_TRUE(same ? frames[f][i].whole : frames[f][i].shown)
+                    << objects[i].spec->name << " is missing at " << positions[f] << " (frame " << f << ")";
+        }
+        for (const auto& row : rows)
+            for (std::size_t f = 0; f < frames.size(); ++f)
+                for (std::size_t a = 0; a < row.size(); ++a)
+                    for (std::size_t b = a + 1; b < row.size(); ++b) {
+                        const Seen& p = frames[f][&g.display.object(row[a]) - objects.data()];
+                        const Seen& q = frames[f][&g.display.object(row[b]) - objects.data()];
+                        bool overlap = p.shown && q.shown && p.left < q.right && q.left < p.right && p.top < q.bottom &&
+                                       q.top < p.bottom;
+                        EXPECT_FALSE(overlap) << row[a] << " and " << row[b] << " overlap at " << positions[f];
+                    }
     }
 }
 
