@@ -6,6 +6,7 @@
 #include "RoundFixture.h"
 #include "TempDirectory.h"
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/OffscreenFrame.h"
 #include "platform/sdl/Window.h"
 
 #include <SDL.h>
@@ -164,6 +165,72 @@ TEST_P(Touch, LandsWhereThePlayerPressedAndLifted) {
     EXPECT_EQ(screen.taps(), c.tapped);
     EXPECT_EQ(test::row(screen.round.g(), "x"), c.wordRow);
 }
+
+class Press : public testing::TestWithParam<Pointer> {};
+
+// A press shows at once, as a finger hides what it presses: held, the button or tile is drawn pressed,
+// slid off it is drawn at rest, slid back pressed again; a release on it plays the rest of the press.
+TEST_P(Press, ShowsWhileHeldOnWhatItCameDownOn) {
+    Pointer pointer = GetParam();
+    WordScreenInAWindow screen(canvasSized);
+    ASSERT_TRUE(screen.video) << screen.errors.str();
+    Game& g = screen.round.g();
+    auto held = [&] { return screen.session->pressed(); };
+
+    struct Step {
+        Move move;
+        Spot spot;
+        const char* pressed;
+    };
+    const Spot reset{"Reset"}, wordRow{"tile1x"};
+    const Step steps[] = {
+        {Move::Press, reset, "Reset"},
+        {Move::Slide, tile2, ""},      // off it: at rest
+        {Move::Slide, reset, "Reset"}, // back on it: pressed again
+        {Move::Lift, reset, ""},
+        {Move::Press, tile1, "tile1"}, // a rack tile's area shows the press on the tile drawn under it
+        {Move::Lift, tile1, ""},
+        {Move::Press, wordRow, ""},    // nothing answers a tap on the word row
+        {Move::Lift, wordRow, ""},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string(step.spot.object) + " " + std::to_string(int(step.move)));
+        screen.push(pointer, step.move, step.spot);
+        screen.deliver();
+        EXPECT_EQ(held(), step.pressed);
+    }
+    EXPECT_EQ(screen.taps(), (std::vector<std::string>{"Reset", "button_1", "tile1x"}));
+
+    // Drawn: held, the button sinks; released on it, its press animation starts from the held look.
+    sdl::OffscreenFrame frame(g.display);
+    Rect button = g.display.absoluteRect(g.display.object("Reset"));
+    auto inButton = [&] {
+        frame.render();
+        std::vector<std::uint32_t> pixels;
+        for (int y = button.y - 4; y < button.y + button.h + 8; ++y)
+            for (int x = button.x - 4; x < button.x + button.w + 4; ++x)
+                pixels.push_back(frame.pixel(x, y));
+        return pixels;
+    };
+    for (int tick = 0; tick < 30; ++tick)
+        g.tick();
+    auto atRest = inButton();
+    screen.push(pointer, Move::Press, reset);
+    screen.deliver();
+    frame.press(held());
+    auto pressed = inButton();
+    EXPECT_NE(pressed, atRest) << "a held button looks like one at rest";
+    screen.push(pointer, Move::Lift, reset);
+    screen.deliver();
+    frame.press(held());
+    EXPECT_EQ(inButton(), pressed) << "the release does not take the press on from where it was held";
+    for (int tick = 0; tick < 30; ++tick)
+        g.tick();
+    EXPECT_EQ(inButton(), atRest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, Press, testing::Values(Pointer::Finger, Pointer::Mouse),
+                         [](const auto& info) { return info.param == Pointer::Finger ? "ByFinger" : "ByMouse"; });
 
 INSTANTIATE_TEST_SUITE_P(Window, Touch,
                          testing::Combine(testing::ValuesIn(touchCases),

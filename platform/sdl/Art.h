@@ -21,6 +21,7 @@ struct ArtContext {
     Box box;
     float scale = 1; // the box is already scaled by it about its centre; texts and their places follow
     Part part = Part::Whole;
+    bool pressed = false; // held down by the player's finger or mouse button
 };
 
 /// Draws the object in the look its layout names (its Art), text fields included.

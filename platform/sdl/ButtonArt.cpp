@@ -6,8 +6,11 @@ namespace zestwick::sdl {
 
 namespace {
 
-/// 0 at rest; from 1 just after the press back down to 0 over the animation's pictures.
-float pressDepth(const DisplayObject& o) {
+/// 0 at rest, 1 held down; from 1 just after the press back down to 0 over the animation's pictures.
+float pressDepth(const ArtContext& c) {
+    if (c.pressed)
+        return 1;
+    const DisplayObject& o = c.object;
     int pictures = o.spec->pictures;
     if (o.picture <= 1 || pictures < 2)
         return 0;
@@ -40,7 +43,7 @@ void drawInactive(const ArtContext& c) {
 }
 
 void drawLive(const ArtContext& c, const ButtonLook& look) {
-    float depth = pressDepth(c.object);
+    float depth = pressDepth(c);
     Box box = c.box;
     float radius = cornerRadius(box);
     float edge = 7;

@@ -59,7 +59,10 @@ bool FrameRenderer::planFrame() {
             const DisplayObject& object = objects[*group];
             if (!display_.visible(object))
                 continue;
-            Drawn drawn{.index = *group, .rect = display_.absoluteRect(object), .motion = motionOf(display_, object)};
+            Drawn drawn{.index = *group,
+                        .rect = display_.absoluteRect(object),
+                        .motion = motionOf(display_, object),
+                        .pressed = pressed_ == *group};
             bool animated = false, moving = false;
             for (const DisplayObject* o = &object; o; o = o->parent < 0 ? nullptr : &objects[o->parent]) {
                 drawn.opacity *= float(o->alpha) / 100.0f;
@@ -145,6 +148,16 @@ void FrameRenderer::draw() {
     canvas_.opacity = 1;
 }
 
+bool FrameRenderer::press(std::string_view object) {
+    std::optional<std::size_t> index;
+    if (!object.empty())
+        index = std::size_t(&display_.object(object) - display_.objects().data());
+    if (index == pressed_)
+        return false;
+    pressed_ = index;
+    return true;
+}
+
 int FrameRenderer::ticksPerFrame() {
     planFrame();
     if (!layersWork_ || layers_.size() != runs_.size())
@@ -168,7 +181,7 @@ void FrameRenderer::drawObject(const Drawn& drawn) {
         box = {box.centreX() - w / 2, box.centreY() - h / 2, w, h};
     }
     canvas_.opacity = drawn.opacity;
-    drawArt({canvas_, display_, display_.objects()[drawn.index], box, drawn.motion.scale, drawn.part});
+    drawArt({canvas_, display_, display_.objects()[drawn.index], box, drawn.motion.scale, drawn.part, drawn.pressed});
 }
 
 SDL_Rect FrameRenderer::measure(const Drawn& drawn) {
@@ -344,7 +357,7 @@ void FrameRenderer::copyLayer(const Layer& layer) {
 
 bool FrameRenderer::Drawn::operator==(const Drawn& other) const {
     return index == other.index && changes == other.changes && rect == other.rect && opacity == other.opacity &&
-           motion == other.motion && part == other.part;
+           motion == other.motion && part == other.part && pressed == other.pressed;
 }
 
 } // namespace zestwick::sdl

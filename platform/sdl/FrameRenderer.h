@@ -9,6 +9,8 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace zestwick::sdl {
@@ -37,6 +39,9 @@ public:
     /// Draws the frame over the whole canvas. It clears nothing where an opaque backdrop covers the canvas.
     void draw();
 
+    /// The object that the player holds down, drawn pressed; "" for none. False when it is the one already.
+    bool press(std::string_view object);
+
     /// How many ticks may pass before the next frame: 1 while anything but the backdrop has changed since
     /// the last frame or moves, else the backdrop's own pace. Whenever a frame is drawn, it shows the
     /// display as it stands, so skipping frames changes no frame.
@@ -51,6 +56,7 @@ private:
         float opacity = 1;
         Motion motion;
         Part part = Part::Whole;
+        bool pressed = false;
         bool operator==(const Drawn& other) const;
     };
     /// A run of still objects kept as one image with straight alpha, copied over what lies under it.
@@ -95,6 +101,7 @@ private:
     std::vector<Drawn> moving_;            // the moving objects of the layer being planned
     std::vector<Layer> layers_;
     std::vector<std::uint32_t> readBack_;
+    std::optional<std::size_t> pressed_;
     bool layersWork_ = true; // false once the renderer could not make or read back a layer
     SDL_Point layerSize_{};
 };

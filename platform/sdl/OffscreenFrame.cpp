@@ -43,6 +43,8 @@ void OffscreenFrame::render() {
     SDL_RenderPresent(parts_->renderer);
 }
 
+void OffscreenFrame::press(std::string_view object) { parts_->frame->press(object); }
+
 int OffscreenFrame::ticksPerFrame() { return parts_->frame->ticksPerFrame(); }
 
 int OffscreenFrame::pixelWidth() const { return parts_->surface->w; }

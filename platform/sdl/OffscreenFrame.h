@@ -7,6 +7,8 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <string_view>
 #include <vector>
 
 namespace zestwick::sdl {
@@ -28,6 +30,8 @@ public:
 
     /// Draws the display model as it stands.
     void render();
+    /// The object drawn pressed from the next frame on, as the window draws one held down; "" for none.
+    void press(std::string_view object);
     /// How many ticks the window would let pass before its next frame (see FrameRenderer::ticksPerFrame).
     int ticksPerFrame();
     /// The colour at a logical point of the last frame, as 0xRRGGBB.

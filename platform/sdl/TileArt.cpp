@@ -23,10 +23,20 @@ void drawLetterTile(const ArtContext& c, const std::vector<std::string>& texts, 
         return;
     }
     float edge = std::max(4.0f, box.h * 0.08f);
-    dropShadow(c, box, radius);
+    Colour top = palette::tileFace, bottom = palette::tileFaceLow;
+    if (c.pressed) {
+        // Held down: pressed into the table, its edge almost gone and its face a shade darker.
+        float sink = edge * 0.7f;
+        box = {box.x, box.y + sink, box.w, box.h - sink};
+        edge -= sink;
+        top = mix(top, palette::tileEdge, 0.15f);
+        bottom = mix(bottom, palette::tileEdge, 0.2f);
+    } else {
+        dropShadow(c, box, radius);
+    }
     c.canvas.fillRoundedRect(box, radius, palette::tileEdge);
     Box face{box.x, box.y, box.w, box.h - edge};
-    c.canvas.fillRoundedRect(face, radius, palette::tileFace, palette::tileFaceLow);
+    c.canvas.fillRoundedRect(face, radius, top, bottom);
     c.canvas.fillRoundedRect({face.x + 4, face.y + 3, face.w - 8, face.h * 0.22f}, radius * 0.6f, rgb(0xffffff, 120));
     int value = withValue && letter.size() == 1 ? c.display.letterValue(letter[0]) : 0;
     if (value <= 0)

@@ -191,9 +191,11 @@ int runWindow(PlayedGame& game) {
     FramePacing pacing;
     FrameLog frameLog(std::cerr);
     SDL_Event event;
+    bool pressChanged = false; // a press shown or let go since the last frame
     while (!session.over()) {
         Uint64 now = SDL_GetPerformanceCounter();
-        if (pacing.mayWait(game.idle(), game.shownDisplay().revision(), session.mustRedraw())) {
+        pressChanged = frame->press(session.pressed()) || pressChanged;
+        if (pacing.mayWait(game.idle(), game.shownDisplay().revision(), session.mustRedraw() || pressChanged)) {
             // Nothing can change before a tap or a lifecycle notification: sleep, draw nothing.
             if (SDL_WaitEventTimeout(&event, idleWakeMilliseconds)) {
                 session.handle(event);
@@ -220,7 +222,8 @@ int runWindow(PlayedGame& game) {
             nextTick = now + tickLength;
         if (session.over())
             break;
-        if (pacing.frameDue(game.shownDisplay().revision(), session.mustRedraw(), [&] { return frame->ticksPerFrame(); })) {
+        if (pacing.frameDue(game.shownDisplay().revision(), session.mustRedraw() || pressChanged,
+                            [&] { return frame->ticksPerFrame(); })) {
             if (!framesKept || !pacing.everDrawn() || session.mustRedraw()) {
                 SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
                 SDL_RenderClear(video.renderer);
@@ -232,6 +235,7 @@ int runWindow(PlayedGame& game) {
                            double(SDL_GetPerformanceCounter() - started) * 1000 / double(SDL_GetPerformanceFrequency()));
             pacing.drawn(game.shownDisplay().revision());
             session.drawn();
+            pressChanged = false;
         }
     }
     frame.reset();

@@ -9,15 +9,19 @@ namespace zestwick::sdl {
 
 namespace {
 
-/// The session's own event types: a pointer pressed, and released. They carry an SDL_TouchFingerEvent
+/// The session's own event types: a pointer pressed, released, and moved. They carry an SDL_TouchFingerEvent
 /// whose x and y are the point in window coordinates; the mouse is the device SDL_MOUSE_TOUCHID.
 Uint32 pointerPressed() {
-    static const Uint32 first = SDL_RegisterEvents(2);
+    static const Uint32 first = SDL_RegisterEvents(3);
     return first;
 }
 
 Uint32 pointerReleased() {
     return pointerPressed() + 1;
+}
+
+Uint32 pointerMoved() {
+    return pointerPressed() + 2;
 }
 
 /// Runs as SDL queues each event, before SDL's renderer maps pointer points onto its canvas.
@@ -38,8 +42,22 @@ int SDLCALL keepWindowPoints(void*, SDL_Event* event) {
                           .windowID = button.windowID};
         break;
     }
+    case SDL_MOUSEMOTION: {
+        const SDL_MouseMotionEvent& motion = event->motion;
+        if (motion.which == SDL_TOUCH_MOUSEID)
+            break;
+        event->tfinger = {.type = pointerMoved(),
+                          .timestamp = motion.timestamp,
+                          .touchId = SDL_MOUSE_TOUCHID,
+                          .fingerId = 0,
+                          .x = float(motion.x),
+                          .y = float(motion.y),
+                          .windowID = motion.windowID};
+        break;
+    }
     case SDL_FINGERDOWN:
-    case SDL_FINGERUP: {
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: {
         SDL_TouchFingerEvent& finger = event->tfinger;
         if (finger.touchId == SDL_MOUSE_TOUCHID)
             break;
@@ -47,7 +65,9 @@ int SDLCALL keepWindowPoints(void*, SDL_Event* event) {
         int w = 0, h = 0;
         if (SDL_Window* window = SDL_GetWindowFromID(finger.windowID))
             SDL_GetWindowSize(window, &w, &h);
-        finger.type = finger.type == SDL_FINGERDOWN ? pointerPressed() : pointerReleased();
+        finger.type = finger.type == SDL_FINGERDOWN ? pointerPressed()
+                      : finger.type == SDL_FINGERUP ? pointerReleased()
+                                                    : pointerMoved();
         finger.x *= float(w);
         finger.y *= float(h);
         break;
@@ -75,6 +95,10 @@ void WindowSession::handle(const SDL_Event& event) {
     }
     if (event.type == pointerReleased()) {
         release(event.tfinger);
+        return;
+    }
+    if (event.type == pointerMoved()) {
+        slide(event.tfinger);
         return;
     }
     switch (event.type) {
@@ -149,17 +173,61 @@ std::optional<Point> WindowSession::canvasPoint(const SDL_TouchFingerEvent& poin
     return Letterbox(w, h).canvasPoint({pointer.x, pointer.y});
 }
 
+// A target draws nothing where it is only an area: the press shows on the topmost object drawn under it there.
+std::string WindowSession::lookOf(const Point& canvas, const std::string& target) const {
+    const Display& display = game_.shownDisplay();
+    if (target.empty())
+        return {};
+    const DisplayObject& tapped = display.object(target);
+    bool answers = false;
+    for (const DisplayObject* o = &tapped; o && !answers; o = o->parent < 0 ? nullptr : &display.objects()[o->parent])
+        answers = !o->handlers.empty();
+    if (!answers)
+        return {};
+    if (tapped.spec->kind != ObjectKind::TapArea)
+        return target;
+    const DisplayObject* under = nullptr;
+    for (const auto& object : display.objects())
+        if (object.spec->kind != ObjectKind::TapArea && object.spec->layer <= tapped.spec->layer &&
+            display.visible(object) && display.absoluteRect(object).contains(canvas.x, canvas.y) &&
+            (!under || object.spec->layer >= under->spec->layer))
+            under = &object;
+    return under ? under->spec->name : std::string();
+}
+
+std::vector<WindowSession::Press>::iterator WindowSession::pressOf(const SDL_TouchFingerEvent& pointer) {
+    return std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) {
+        return p.device == pointer.touchId && p.finger == pointer.fingerId;
+    });
+}
+
+const std::string& WindowSession::pressed() const {
+    static const std::string none;
+    for (auto p = presses_.rbegin(); p != presses_.rend(); ++p)
+        if (p->on && !p->look.empty())
+            return p->look;
+    return none;
+}
+
 void WindowSession::press(const SDL_TouchFingerEvent& pointer) {
     std::erase_if(presses_,
                   [&](const Press& p) { return p.device == pointer.touchId && p.finger == pointer.fingerId; });
-    if (auto point = canvasPoint(pointer))
-        presses_.push_back({pointer.touchId, pointer.fingerId, objectAt(*point)});
+    if (auto point = canvasPoint(pointer)) {
+        std::string object = objectAt(*point);
+        presses_.push_back({pointer.touchId, pointer.fingerId, object, lookOf(*point, object)});
+    }
+}
+
+void WindowSession::slide(const SDL_TouchFingerEvent& pointer) {
+    auto pressed = pressOf(pointer);
+    if (pressed == presses_.end())
+        return;
+    auto point = canvasPoint(pointer);
+    pressed->on = point && objectAt(*point) == pressed->object;
 }
 
 void WindowSession::release(const SDL_TouchFingerEvent& pointer) {
-    auto pressed = std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) {
-        return p.device == pointer.touchId && p.finger == pointer.fingerId;
-    });
+    auto pressed = pressOf(pointer);
     if (pressed == presses_.end())
         return;
     std::string object = std::move(pressed->object);
