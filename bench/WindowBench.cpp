@@ -206,7 +206,8 @@ public:
         bool awardShown = false;
         for (const nlohmann::json& entry : window_.trace()) {
             if (countedEvent(entry)) {
-                awardShown = awardShown || awardsAfter_.contains(++events);
+                if (awardsAfter_.contains(++events))
+                    awardShown = true;
             } else if (entry["event"] == "frame") {
                 frames.push_back({.position = entry["position"], .milliseconds = entry["ms"], .awardPopUp = awardShown});
                 awardShown = false;
