@@ -20,7 +20,6 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -71,16 +70,18 @@ public:
 
     double peakResidentMiB() const { return bench::peakResidentMiB(process_->pid()); }
 
-    /// User and system time of the window's process so far.
+    /// The processor time of the window's threads so far, to the nanosecond (from the scheduler's
+    /// statistics, where /proc/PID/stat counts in clock ticks of 10 ms).
     double processorSeconds() const {
-        std::ifstream stat("/proc/" + std::to_string(process_->pid()) + "/stat");
-        std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-        std::istringstream fields(all.substr(all.rfind(')') + 2)); // the program's name may hold spaces
-        std::vector<std::string> field{std::istream_iterator<std::string>(fields), {}};
-        if (field.size() < 13)
-            throw Unmeasurable("cannot read the window's /proc/PID/stat");
-        // utime and stime, the file's fields 14 and 15; its field 3 is at index 0 here.
-        return (std::stod(field[11]) + std::stod(field[12])) / double(sysconf(_SC_CLK_TCK));
+        double seconds = 0;
+        for (const auto& thread : fs::directory_iterator("/proc/" + std::to_string(process_->pid()) + "/task")) {
+            std::ifstream schedstat(thread.path() / "schedstat");
+            double nanoseconds = 0;
+            if (!(schedstat >> nanoseconds))
+                throw Unmeasurable("cannot read the window's /proc/PID/task/TID/schedstat");
+            seconds += nanoseconds / 1e9;
+        }
+        return seconds;
     }
 
     /// A left click at a canvas point, as a player's.
