@@ -12,24 +12,34 @@ Game::Game(Platform platform)
     sequence.setEnterListener([this](int from, int to) {
         display.enterPosition(from, to);
         trace.position(to, false);
+        holdTraced_ = false;
     });
     registerPositionActions(*this);
 }
 
 void Game::start() { sequence.start(); }
 
-void Game::tick() {
-    int before = sequence.current();
-    bool wasHeld = sequence.held();
-    sequence.tick();
-    display.advanceAnimations();
-    if (sequence.held() && (!wasHeld || sequence.current() != before))
+template <typename Step> void Game::tracingHolds(Step step) {
+    step();
+    if (sequence.held() && !holdTraced_) {
         trace.position(sequence.current(), true);
+        holdTraced_ = true;
+    }
+}
+
+void Game::tick() {
+    tracingHolds([this] {
+        sequence.tick();
+        display.advanceAnimations();
+    });
 }
 
 bool Game::tap(std::string_view object) {
-    bool reached = display.tap(object);
-    trace.tap(object, reached);
+    bool reached = false;
+    tracingHolds([&] {
+        reached = display.tap(object);
+        trace.tap(object, reached);
+    });
     return reached;
 }
 
@@ -44,12 +54,12 @@ bool Game::tapAt(double x, double y) {
 
 void Game::deactivate() {
     trace.lifecycle("deactivate");
-    lifecycle.deactivate();
+    tracingHolds([this] { lifecycle.deactivate(); });
 }
 
 void Game::activate() {
     trace.lifecycle("activate");
-    lifecycle.activate();
+    tracingHolds([this] { lifecycle.activate(); });
 }
 
 bool Game::idle() const {

@@ -61,6 +61,11 @@ public:
     AdvertService& adverts;
     const AdvertSettings advertSettings;
     Trace trace; ///< closed unless the platform layer opens it
+
+private:
+    /// Runs a step of the game and traces the hold it makes, wherever the step made it.
+    template <typename Step> void tracingHolds(Step step);
+    bool holdTraced_ = false; ///< the trace's last position line says the sequence holds there
 };
 
 } // namespace zestwick

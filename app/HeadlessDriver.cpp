@@ -231,8 +231,8 @@ int HeadlessDriver::execute(const std::string& rawLine, int number) {
         return ok;
     }
     if (command == "shot") {
-        if (args.size() != 1)
-            return bad("shot takes the path of a PNG file");
+        if (args.size() != 1 || !args[0].ends_with(".png"))
+            return bad("shot takes the path of a PNG file, ending in .png");
         if (!shots_)
             return bad("this build draws no frames");
         return shots_(args[0]) ? ok : failedExpectation;

@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #ifdef ZESTWICK_HAS_WINDOW
 #include "platform/sdl/OffscreenFrame.h"
@@ -19,8 +20,14 @@ using namespace zestwick;
 
 namespace {
 
-/// Plays the game as the command line asks, in the window or from a script; the exit status.
-int play(const CommandLine& options, KeyValueStore& store) {
+#ifdef ZESTWICK_HAS_WINDOW
+using Window = std::unique_ptr<sdl::WindowVideo>;
+#else
+struct Window {};
+#endif
+
+/// Plays the game as the command line asks, in the opened window or from a script; the exit status.
+int play(const CommandLine& options, KeyValueStore& store, [[maybe_unused]] Window& window) {
     SeededRandom random(options.seed.value_or(SeededRandom::seedFromOperatingSystem()));
     DesktopAdverts adverts(std::cerr);
     Game game(Platform{.store = store,
@@ -38,7 +45,7 @@ int play(const CommandLine& options, KeyValueStore& store) {
         game.start();
         // A signal closes the window as its close button does; the run then ends as usual.
         atTerminationSignal(sdl::closeWindow, AfterTheWork::waitForTheRunToEnd);
-        return sdl::runWindow(game);
+        return sdl::runWindow(game, *window);
 #else
         std::cerr << "zestwick: this build has no window; use --headless --script FILE\n" << usage;
         return 2;
@@ -76,10 +83,16 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // Without a display to play on, the run is refused before the store is opened: it writes nothing.
+    Window window;
+#ifdef ZESTWICK_HAS_WINDOW
+    if (!options.headless && !(window = sdl::WindowVideo::open(std::nullopt, std::cerr)))
+        return 1;
+#endif
     EncryptedFileStore store(storeLocation(options.dataDir, options.keyFile), std::cerr);
     // However the run ends, a record still waiting for the disk is tried once more.
     atTerminationSignal([&store] { store.finish(); });
-    int status = play(options, store);
+    int status = play(options, store, window);
     store.finish();
     atTerminationSignal(nullptr);
     return status;

@@ -58,6 +58,7 @@ void Display::reset(DisplayObject& object) {
     object.formerTexts = object.texts;
     object.textsChangedAt = 0;
     object.giver = -1;
+    object.tappedAt = 0;
     count(object);
 }
 
@@ -219,6 +220,8 @@ bool Display::tap(std::string_view name) {
     std::size_t index = indexOf(name);
     if (!visible(objects_[index]))
         return false;
+    objects_[index].tappedAt = ++taps_;
+    changed(objects_[index]);
     for (int i = static_cast<int>(index); i >= 0; i = objects_[i].parent) {
         // A handler may attach or detach handlers, so run from a copy.
         std::vector<TapHandler> handlers = objects_[i].handlers;

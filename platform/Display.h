@@ -38,6 +38,8 @@ struct DisplayObject {
     unsigned long textsChangedAt = 0;
     /// The object that gave this one the letter of that change (Display::moveText), or -1 for none.
     int giver = -1;
+    /// When it was last tapped, counted in taps of the display; 0 for never since it was placed.
+    unsigned long tappedAt = 0;
     /// Bumped by every change of the object that can alter how it is drawn, handlers included
     /// (a button without one looks inactive); a drawing kept from before is good while it stands.
     unsigned long changes = 0;
@@ -95,8 +97,9 @@ public:
     /// The value of a capital or small letter a to z; 0 for anything else.
     int letterValue(char letter) const;
 
-    /// A tap on the named object: when it is placed and shown, its handlers run oldest first,
-    /// then those of the objects it sits inside. False when the tap reached nothing.
+    /// A tap on the named object: when it is placed and shown, it is marked as tapped last (see
+    /// tappedAt) and its handlers run oldest first, then those of the objects it sits inside. False
+    /// when the tap reached nothing.
     bool tap(std::string_view object);
 
     /// The name of the topmost placed and shown object at a logical point, or "" for none.
@@ -132,6 +135,7 @@ private:
     int position_ = 0;
     unsigned long revision_ = 0;
     unsigned long lastHandlerSerial_ = 0;
+    unsigned long taps_ = 0;
     unsigned long ticks_ = 0;
     std::array<int, 26> letterValues_{};
 };

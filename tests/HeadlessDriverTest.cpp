@@ -64,6 +64,8 @@ TEST(HeadlessDriver, ExitStatuses) {
         {"tick 108001\n", 2, "script line 1: tick takes an optional count of ticks, at most 108000"},
         {"tick 99999999999999\n", 2, "script line 1: tick takes an optional count of ticks, at most 108000"},
         {"run 108001\n", 2, "script line 1: run takes an optional largest count of ticks, at most 108000"},
+        {"shot frame.jpg\n", 2, "script line 1: shot takes the path of a PNG file, ending in .png"},
+        {"shot frame\n", 2, "ending in .png"},
         {"expect-text startappx gentexty\n", 0, ""},
         {"tap startappx\n", 0, "not placed or not shown"},
         {"expect-state titleletters " + nested(65000) + "\n", 2, "script line 1: expect-state takes a JSON value"},

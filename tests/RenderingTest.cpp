@@ -594,6 +594,62 @@ TEST(Rendering, ALetterInFlightIsDrawnAboveTheTilesItCrosses) {
     EXPECT_EQ(g.display.objectAt(300, 336), "button_5") << "a tap on the rack goes by layer";
 }
 
+// The sky's sparkles never show through a box as a mark beside its text: inside a dimmed button and
+// the invitation to tap a medal, every pixel is the same whatever the sky shows.
+TEST(Rendering, TheSkyDoesNotShowThroughBoxes) {
+    Display display(layout::allDisplayObjects());
+    display.enterPosition(0, 236);
+    display.show("medalwin1");
+    display.showPicture("medalwin1", 3);
+    OffscreenFrame frame(display);
+    std::map<std::string, Pixels> first;
+    for (int picture = 1; picture <= 90; picture += 7) {
+        display.showPicture("backgroundrainbow", picture);
+        Pixels shown = render(frame);
+        for (const char* name : {"helpxx2", "medalinvitex"}) {
+            SCOPED_TRACE(std::string(name) + " over picture " + std::to_string(picture));
+            Rect r = display.absoluteRect(display.object(name));
+            Pixels inside;
+            for (int y = r.y + 8; y < r.y + r.h - 8; ++y)
+                for (int x = r.x + 12; x < r.x + r.w - 12; ++x)
+                    inside.push_back(shown[y * OffscreenFrame::width + x]);
+            if (!first.contains(name))
+                first[name] = inside;
+            EXPECT_EQ(inside, first[name]) << "the sky shows through";
+        }
+    }
+}
+
+// The medal whose sentence the description shows is marked: the one tapped last, and only it.
+TEST(Rendering, TheTappedMedalIsMarked) {
+    Display display(layout::allDisplayObjects());
+    display.enterPosition(0, 236);
+    display.stop("backgroundrainbow");
+    for (const char* medal : {"medalwin1", "medalwin2"}) {
+        display.show(medal);
+        display.showPicture(medal, 4);
+        display.attach(medal, {"read", [] {}});
+    }
+    OffscreenFrame frame(display);
+    auto area = [&](const char* medal, const Pixels& pixels) {
+        Rect r = display.absoluteRect(display.object(medal));
+        Pixels inside;
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x)
+                inside.push_back(pixels[y * OffscreenFrame::width + x]);
+        return inside;
+    };
+    Pixels untapped = render(frame);
+    display.tap("medalwin2");
+    Pixels second = render(frame);
+    EXPECT_NE(area("medalwin2", second), area("medalwin2", untapped)) << "the tapped medal is not marked";
+    EXPECT_EQ(area("medalwin1", second), area("medalwin1", untapped));
+    display.tap("medalwin1");
+    Pixels first = render(frame);
+    EXPECT_EQ(area("medalwin2", first), area("medalwin2", untapped)) << "a medal tapped before stays marked";
+    EXPECT_NE(area("medalwin1", first), area("medalwin1", untapped));
+}
+
 TEST(Rendering, AFrameFromKeptLayersIsTheFrameDrawnAfresh) {
     using Change = std::function<void(Display&)>;
     struct Case {

@@ -20,6 +20,7 @@ namespace {
 struct Outcome {
     int status = -1;
     std::string output;
+    bool wroteFiles = false; // anything in the data directory afterwards
 };
 
 /// The window started under `environment` (env's unsets, then its settings), ended by SIGTERM (which SDL takes as a
@@ -39,6 +40,7 @@ Outcome startTheWindow(const std::string& environment, int seconds, const std::s
         outcome.output.append(buffer, n);
     int status = pclose(pipe);
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.wroteFiles = !std::filesystem::is_empty(data.path);
     return outcome;
 }
 
@@ -75,6 +77,7 @@ TEST(Window, WithNoDisplayTheGameSaysSoAndEnds) {
         EXPECT_EQ(outcome.status, 1) << outcome.output;
         EXPECT_NE(outcome.output.find("cannot open a window"), std::string::npos) << outcome.output;
         EXPECT_NE(outcome.output.find("is a display available?"), std::string::npos) << outcome.output;
+        EXPECT_FALSE(outcome.wroteFiles) << "a run refused for want of a display opened the store";
     }
 }
 

@@ -38,7 +38,8 @@ void drawInactive(const ArtContext& c) {
     Box box = c.box.moved(0, 3);
     box.h -= 3;
     float radius = cornerRadius(box);
-    c.canvas.framedRoundedRect(box, radius, 2, rgb(0x8f7cff, 110), rgb(0x150f38, 150), rgb(0x150f38, 150));
+    // Opaque, so that no sparkle of the sky shows through as a mark beside the label.
+    c.canvas.framedRoundedRect(box, radius, 2, rgb(0x8f7cff, 110), rgb(0x150f38), rgb(0x150f38));
     drawFields(within(c, box), withAlpha(rgb(0xd9d2ff), 0.62f), 0, 1, false);
 }
 

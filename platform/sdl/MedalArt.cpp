@@ -43,10 +43,22 @@ void drawGem(const ArtContext& c, float x, float y, float size, Colour stone) {
     c.canvas.fillCircle(x - size * 0.3f, y - size * 0.3f, size * 0.25f, palette::white, palette::white);
 }
 
+/// Whether the medal is the one of its group tapped last: the one whose sentence the description shows.
+bool tappedLast(const ArtContext& c) {
+    if (c.object.tappedAt == 0 || c.object.parent < 0)
+        return false;
+    for (const auto& other : c.display.objects())
+        if (other.parent == c.object.parent && other.tappedAt > c.object.tappedAt && c.display.visible(other))
+            return false;
+    return true;
+}
+
 } // namespace
 
 void drawMedal(const ArtContext& c) {
     Box box = c.box;
+    if (tappedLast(c))
+        c.canvas.framedRoundedRect(box, 14, 3, palette::gold, rgb(0x41358f), palette::panelTop);
     const auto& fields = c.object.spec->fields;
     float top = fields.empty() ? box.h : float(fields[0].rect.y);
     Box disc{box.x, box.y, box.w, top};

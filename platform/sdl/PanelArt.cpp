@@ -77,7 +77,8 @@ void drawEmptyNote(const ArtContext& c) {
 void drawInvitation(const ArtContext& c) {
     if (c.object.parent < 0 || !siblingShows(c))
         return;
-    c.canvas.framedRoundedRect(c.box, 14, 2, rgb(0x8f7cff, 110), rgb(0x150f38, 170), rgb(0x150f38, 170));
+    // Opaque, so that no sparkle of the sky shows through beside the text as a mark of its own.
+    c.canvas.framedRoundedRect(c.box, 14, 2, rgb(0x8f7cff, 110), rgb(0x150f38), rgb(0x150f38));
     drawQuietly(c);
 }
 

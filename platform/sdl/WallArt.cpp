@@ -6,9 +6,9 @@
 namespace zestwick::sdl {
 
 // A wall tile group covers the letters of its outer wall that lie in it, one after the other, so
-// that picture 1 covers none and the last picture covers them all. A cover on its way off is whole,
-// "?" and all, but lifted from the wall and lit at its rim: it reads as coming loose, never as a
-// broken piece showing part of its letter.
+// that picture 1 covers none and the last picture covers them all. The covers lie flat in the wall.
+// One on its way off is whole, "?" and all, but lifted from the wall over its shadow: it reads as
+// coming loose, never as a broken piece showing part of its letter, nor as a piece picked out.
 void drawWallTiles(const ArtContext& c) {
     if (c.object.parent < 0)
         return;
@@ -30,12 +30,13 @@ void drawWallTiles(const ArtContext& c) {
         Box tile = letters[i].inset(2);
         float loose = 1 - part;
         if (loose > 0) {
-            c.canvas.fillRoundedRect(tile.inset(4).moved(0, 4), 10, withAlpha(palette::shadow, 0.6f + 0.4f * loose));
-            tile = tile.moved(0, -4 - 6 * loose);
-            c.canvas.fillRoundedRect(tile.inset(-3), 12, withAlpha(palette::gold, 0.35f + 0.45f * loose));
+            // Lifting off the wall: its shadow stays on the wall as the cover rises from it.
+            c.canvas.fillRoundedRect(tile.inset(3), 8, withAlpha(palette::shadow, 0.5f + 0.5f * loose));
+            tile = tile.moved(0, -3 - 6 * loose);
         }
-        c.canvas.framedRoundedRect(tile, 10, 2, palette::wallEdge, palette::wallTop, palette::wallBottom);
-        c.canvas.text("?", tile, {.size = 44, .bold = true}, rgb(0xffffff, Uint8(150 - 60 * loose)));
+        // Flat, one colour with a seam round it: a piece of the wall, not a button.
+        c.canvas.fillRoundedRect(tile, 8, palette::wallBottom, palette::wallBottom);
+        c.canvas.text("?", tile, {.size = 44, .bold = true}, withAlpha(palette::wallEdge, 0.75f), false, 1, false);
     }
 }
 

@@ -162,11 +162,7 @@ WindowVideo::~WindowVideo() {
     SDL_Quit();
 }
 
-int runWindow(PlayedGame& game) {
-    std::unique_ptr<WindowVideo> opened = WindowVideo::open(std::nullopt, std::cerr);
-    if (!opened)
-        return 1;
-    WindowVideo& video = *opened;
+int runWindow(PlayedGame& game, WindowVideo& video) {
     // The software renderer draws into the window's own pixels, which keep the letterbox bars from
     // one frame to the next; other renderers start each frame on an undefined buffer.
     SDL_RendererInfo info;

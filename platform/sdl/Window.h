@@ -40,11 +40,11 @@ struct WindowVideo {
     SDL_Renderer* renderer = nullptr;
 };
 
-/// Opens the game's window, shows the canvas letterboxed in it and plays the started game there on a
-/// fixed timestep: mouse clicks and finger taps become taps at canvas points, focus and minimising
-/// become deactivation and activation. Returns when the window is closed or the game asks to end:
-/// 0, or 1 when no window could be opened or drawn in (said on stderr).
-int runWindow(PlayedGame& game);
+/// Shows the window that `video` opened (WindowVideo::open), the canvas letterboxed in it, and plays
+/// the started game there on a fixed timestep: mouse clicks and finger taps become taps at canvas
+/// points, focus and minimising become deactivation and activation. Returns when the window is closed
+/// or the game asks to end: 0, or 1 when the window could not be drawn in (said on stderr).
+int runWindow(PlayedGame& game, WindowVideo& video);
 
 /// Asks the window to close, as its close button does; from any thread.
 void closeWindow();
