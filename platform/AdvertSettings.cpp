@@ -4,6 +4,7 @@
 #include <fstream>
 #include <ostream>
 #include <regex>
+#include <vector>
 
 namespace zestwick {
 
@@ -36,13 +37,32 @@ std::optional<std::string> fileSetting(const std::optional<std::string>& file, c
 
 } // namespace
 
-bool wellFormed(const AdvertSettings& settings) {
-    static const std::regex publisher("[a-z]{3}-([0-9]{16})");
-    static const std::regex adUnit(".{10}-([0-9]{16})/[0-9]{10}");
+namespace {
+
+const std::regex publisherForm("[a-z]{3}-([0-9]{16})");
+const std::regex adUnitForm(".{10}-([0-9]{16})/[0-9]{10}");
+
+/// What is wrong with the settings, one line each; none when they are well formed.
+std::vector<std::string> faults(const AdvertSettings& settings) {
     std::smatch p, u;
-    return std::regex_match(settings.publisherId, p, publisher) && std::regex_match(settings.adUnitId, u, adUnit) &&
-           p[1] == u[1];
+    bool publisher = std::regex_match(settings.publisherId, p, publisherForm);
+    bool adUnit = std::regex_match(settings.adUnitId, u, adUnitForm);
+    std::vector<std::string> found;
+    if (!publisher)
+        found.push_back("the publisher identifier must be three lowercase letters, a hyphen and 16 digits, as " +
+                        std::string(defaultPublisherId) + " (got \"" + settings.publisherId + "\")");
+    if (!adUnit)
+        found.push_back("the ad unit identifier must be ten characters, a hyphen, 16 digits, a slash and 10 digits, "
+                        "as " + std::string(defaultAdUnitId) + " (got \"" + settings.adUnitId + "\")");
+    if (publisher && adUnit && p[1] != u[1])
+        found.push_back("the 16 digits of the ad unit identifier (got \"" + settings.adUnitId +
+                        "\") must be those of the publisher identifier (\"" + settings.publisherId + "\")");
+    return found;
 }
+
+} // namespace
+
+bool wellFormed(const AdvertSettings& settings) { return faults(settings).empty(); }
 
 AdvertSettings loadAdvertSettings(const std::optional<std::string>& settingsFile, std::ostream& errors) {
     auto setting = [&](const char* variable, const char* key, const char* placeholder) {
@@ -54,16 +74,15 @@ AdvertSettings loadAdvertSettings(const std::optional<std::string>& settingsFile
         .publisherId = setting("ZESTWICK_AD_PUBLISHER_ID", "publisher_id", defaultPublisherId),
         .adUnitId = setting("ZESTWICK_AD_UNIT_ID", "ad_unit_id", defaultAdUnitId),
     };
-    settings.valid = wellFormed(settings);
-    if (!settings.valid)
-        errors << "zestwick: the advertising settings are malformed, so no advert calls will be made.\n"
-               << "  The publisher identifier must be three lowercase letters, a hyphen and 16 digits (got \""
-               << settings.publisherId << "\");\n"
-               << "  the ad unit identifier a ten-character prefix, a hyphen, the same 16 digits, a slash and "
-                  "10 digits (got \""
-               << settings.adUnitId << "\").\n"
-               << "  Set ZESTWICK_AD_PUBLISHER_ID and ZESTWICK_AD_UNIT_ID, or publisher_id and ad_unit_id in "
+    std::vector<std::string> wrong = faults(settings);
+    settings.valid = wrong.empty();
+    if (!settings.valid) {
+        errors << "zestwick: the advertising settings are malformed, so no advert calls will be made:\n";
+        for (const auto& fault : wrong)
+            errors << "  " << fault << ".\n";
+        errors << "  Set ZESTWICK_AD_PUBLISHER_ID and ZESTWICK_AD_UNIT_ID, or publisher_id and ad_unit_id in "
                << settingsFile.value_or("the settings file") << ".\n";
+    }
     return settings;
 }
 

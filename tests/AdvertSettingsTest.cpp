@@ -53,6 +53,28 @@ TEST(AdvertSettings, EnvironmentOverFileOverPlaceholders) {
     EXPECT_FALSE(malformed.valid);
     EXPECT_NE(errors.str().find("malformed"), std::string::npos);
     EXPECT_NE(errors.str().find("pub-12"), std::string::npos);
+    EXPECT_EQ(errors.str().find("ad unit"), std::string::npos) << "a well-formed ad unit identifier is called wrong";
+
+    struct Case {
+        const char* publisher;
+        const char* adUnit;
+        const char* says;
+        const char* saysNot;
+    };
+    const Case cases[] = {
+        {"xyz-1111222233334444", "abcdefghij-111122223333/5555555555", "the ad unit identifier must be", "publisher identifier must"},
+        {"xyz-1111222233334444", "abcdefghij-9999222233334444/5555555555", "must be those of the publisher", "must be three"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream said;
+        setenv("ZESTWICK_AD_PUBLISHER_ID", c.publisher, 1);
+        setenv("ZESTWICK_AD_UNIT_ID", c.adUnit, 1);
+        EXPECT_FALSE(loadAdvertSettings(std::nullopt, said).valid);
+        EXPECT_NE(said.str().find(c.says), std::string::npos) << said.str();
+        EXPECT_EQ(said.str().find(c.saysNot), std::string::npos) << said.str();
+    }
+    unsetenv("ZESTWICK_AD_PUBLISHER_ID");
+    unsetenv("ZESTWICK_AD_UNIT_ID");
     std::filesystem::remove(file);
 }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Writes a PNG of every screen of the game, played headless from a fixed seed on a fresh store:
 #   tools/screenshots.sh [ZESTWICK_EXECUTABLE [OUTPUT_FOLDER]]     (make screenshots builds and runs it)
-# The first two rounds are scripted here; screenshots_game.py then plays a whole game on its own
-# store for the award pop-up, the end of the game and the achievement screens.
+# One round is scripted here, to the letter choice of the second; screenshots_game.py then plays a
+# whole game on its own store for the award pop-up, the end of the game and the achievement screens.
 set -euo pipefail
 exe=${1:-build/release/zestwick}
 out=${2:-build/screenshots}
