@@ -68,18 +68,17 @@ constexpr std::array<Star, 14> stars{{{40, 60, 0.1f},    {130, 120, 0.5f},  {480
 void drawBackdrop(const ArtContext& c) {
     const float phase = float(c.object.picture - 1) / float(std::max(c.object.spec->pictures, 1));
     const Box sky = c.box;
-    // The sky image holds one period at the output scale; the part in view scrolls down through it,
-    // drawn in two pieces where it wraps.
-    const float s = c.canvas.pixelsPerPoint();
-    const int w = int(std::lround(sky.w * s)), h = int(std::lround(sky.h * s));
-    const int period = int(std::lround(skyPeriod * s));
-    const int scroll = int(std::lround((1 - phase) * float(period))) % period;
-    const std::string key = "sky" + std::to_string(w) + "x" + std::to_string(period);
-    int first = std::min(h, period - scroll);
-    c.canvas.painted(key, w, period, paintSky, {0, scroll, w, first}, {sky.x, sky.y, sky.w, float(first) / s});
-    for (int done = first; done < h; done += std::min(h - done, period))
-        c.canvas.painted(key, w, period, paintSky, {0, 0, w, std::min(h - done, period)},
-                         {sky.x, sky.y + float(done) / s, sky.w, float(std::min(h - done, period)) / s});
+    // The sky image holds one period, a pixel a point whatever the output scale: a slow gradient loses
+    // nothing by being stretched. The part in view scrolls down through it, drawn in two pieces where
+    // it wraps.
+    const int w = int(std::lround(sky.w)), h = int(std::lround(sky.h));
+    const int scroll = int(std::lround((1 - phase) * float(skyPeriod))) % skyPeriod;
+    const std::string key = "sky" + std::to_string(w);
+    int first = std::min(h, skyPeriod - scroll);
+    c.canvas.painted(key, w, skyPeriod, paintSky, {0, scroll, w, first}, {sky.x, sky.y, sky.w, float(first)});
+    for (int done = first; done < h; done += std::min(h - done, skyPeriod))
+        c.canvas.painted(key, w, skyPeriod, paintSky, {0, 0, w, std::min(h - done, skyPeriod)},
+                         {sky.x, sky.y + float(done), sky.w, float(std::min(h - done, skyPeriod))});
 
     const float opacity = c.canvas.opacity;
     for (const auto& star : stars) {

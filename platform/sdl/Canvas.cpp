@@ -10,10 +10,11 @@
 namespace zestwick::sdl {
 
 namespace {
-// Past this many pixels per square point of kept shapes, or of kept texts, they are forgotten and
-// painted again as used: a screen's shapes take about two thirds of it.
+// Past this many pixels per square point of kept shapes, or of kept texts, those least recently used
+// are forgotten: a screen's shapes take about two thirds of it.
 constexpr float shapePixelsPerPoint = 1.0f;
 constexpr float textPixelsPerPoint = 1.0f;
+constexpr float paintedPixelsPerPoint = 1.0f;
 constexpr float pi = std::numbers::pi_v<float>;
 constexpr float steps = 8; // shapes are placed to an eighth of a pixel, so that a key names one image
 
@@ -76,31 +77,108 @@ float coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f);
 
 } // namespace
 
-/// A shape's image while it is painted: a premultiplied colour per pixel, each part laid over the
-/// parts before it.
-struct ShapePixels {
-    int w = 0, h = 0;
-    std::vector<std::array<float, 4>> colour; // r, g, b, a, premultiplied, 0..1
+namespace {
 
-    ShapePixels(int width, int height) : w(width), h(height), colour(std::size_t(width) * height) {}
+/// How a part of a shape is coloured: a colour at each corner of the box from (x0, y0) to (x1, y1),
+/// blended across it; one colour, or a gradient down it, as the corners repeat.
+struct Shading {
+    Paint topLeft, topRight, bottomLeft, bottomRight;
+    float x0 = 0, y0 = 0, x1 = 1, y1 = 1;
 
-    /// Lays `colourAt(x, y)` over the image, weighted by `cover(x, y)`; both at pixel centres.
-    template <class Cover, class ColourAt>
-    void lay(Cover cover, ColourAt colourAt) {
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                float px = float(x) + 0.5f, py = float(y) + 0.5f;
-                float part = cover(px, py);
-                if (part <= 0)
-                    continue;
-                Paint c = colourAt(px, py);
-                float a = c[3] / 255 * part;
-                auto& dst = colour[std::size_t(y) * w + x];
-                dst = {c[0] / 255 * a + dst[0] * (1 - a), c[1] / 255 * a + dst[1] * (1 - a),
-                       c[2] / 255 * a + dst[2] * (1 - a), a + dst[3] * (1 - a)};
-            }
+    bool flat() const { return topLeft == topRight && topLeft == bottomLeft && topLeft == bottomRight; }
+    Paint at(float x, float y) const {
+        float u = (x - x0) / (x1 - x0), v = (y - y0) / (y1 - y0);
+        return shade(shade(topLeft, topRight, u), shade(bottomLeft, bottomRight, u), v);
     }
 };
+
+Shading flatShading(Colour c) { return {paintOf(c), paintOf(c), paintOf(c), paintOf(c)}; }
+
+Shading downward(Colour top, Colour bottom, float y0, float y1) {
+    return {paintOf(top), paintOf(top), paintOf(bottom), paintOf(bottom), 0, y0, 1, y1};
+}
+
+} // namespace
+
+/// A shape while it is prepared: its size in pixels and its parts, each laid over those before it.
+struct ShapePixels {
+    struct Part {
+        /// Signed distance in pixels from a point to the part's edge, negative inside; never more than
+        /// the true distance, so that one taken far enough from the edge settles a whole block of pixels.
+        std::function<float(float x, float y)> distance;
+        Shading shading;
+    };
+    int w = 0, h = 0;
+    std::vector<Part> parts;
+
+    ShapePixels(int width, int height) : w(width), h(height) {}
+    void lay(std::function<float(float, float)> distance, Shading shading) {
+        parts.push_back({std::move(distance), shading});
+    }
+    /// Paints the shape into `pixels` (straight 0xAARRGGBB, `pitch` pixels a row); false when it has
+    /// a pixel that is not opaque.
+    bool paint(std::uint32_t* pixels, int pitch) const;
+};
+
+namespace {
+
+/// Shapes are painted in square blocks of pixels, a band of blocks at a time: a block whose centre
+/// lies far enough inside or outside a part is settled by that one distance, so only the blocks
+/// along the edges are worked out pixel by pixel.
+constexpr int blockSize = 8;
+
+} // namespace
+
+bool ShapePixels::paint(std::uint32_t* pixels, int pitch) const {
+    std::vector<std::array<float, 4>> band(std::size_t(w) * blockSize); // r, g, b, a, premultiplied, 0..1
+    bool opaque = true;
+    for (int top = 0; top < h; top += blockSize) {
+        const int rows = std::min(blockSize, h - top);
+        std::fill(band.begin(), band.end(), std::array<float, 4>{});
+        for (const Part& part : parts) {
+            const bool flat = part.shading.flat();
+            const Paint ink = part.shading.topLeft;
+            for (int left = 0; left < w; left += blockSize) {
+                const int columns = std::min(blockSize, w - left);
+                // From the block's centre to its farthest pixel centre, and the half pixel of the ramp.
+                float halfW = float(columns - 1) / 2, halfH = float(rows - 1) / 2;
+                float reach = std::sqrt(halfW * halfW + halfH * halfH) + 0.5f + 1e-3f;
+                float d = part.distance(float(left) + float(columns) / 2, float(top) + float(rows) / 2);
+                if (d >= reach)
+                    continue;
+                const bool inside = d <= -reach;
+                for (int y = 0; y < rows; ++y)
+                    for (int x = left; x < left + columns; ++x) {
+                        float px = float(x) + 0.5f, py = float(top + y) + 0.5f;
+                        float cover = inside ? 1 : coverage(part.distance(px, py));
+                        if (cover <= 0)
+                            continue;
+                        Paint c = flat ? ink : part.shading.at(px, py);
+                        float a = c[3] / 255 * cover;
+                        auto& dst = band[std::size_t(y) * w + x];
+                        dst = {c[0] / 255 * a + dst[0] * (1 - a), c[1] / 255 * a + dst[1] * (1 - a),
+                               c[2] / 255 * a + dst[2] * (1 - a), a + dst[3] * (1 - a)};
+                    }
+            }
+        }
+        for (int y = 0; y < rows; ++y) {
+            std::uint32_t* row = pixels + std::size_t(top + y) * pitch;
+            for (int x = 0; x < w; ++x) {
+                const auto& c = band[std::size_t(y) * w + x];
+                unsigned a = unsigned(std::clamp(c[3], 0.0f, 1.0f) * 255 + 0.5f);
+                opaque = opaque && a == 255;
+                if (a == 0) {
+                    row[x] = 0;
+                    continue;
+                }
+                float toStraight = 255 / c[3];
+                auto channel = [&](float v) { return unsigned(std::clamp(v * toStraight, 0.0f, 255.0f) + 0.5f); };
+                row[x] = a << 24 | channel(c[0]) << 16 | channel(c[1]) << 8 | channel(c[2]);
+            }
+        }
+    }
+    return opaque;
+}
 
 Colour mix(Colour a, Colour b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
@@ -135,8 +213,30 @@ void Canvas::Images::forget() {
 
 void Canvas::keepWithin(Images& images, float perPoint) const {
     float scale = pixelsPerPoint();
-    if (float(images.pixels) > perPoint * 540 * 960 * scale * scale)
-        images.forget();
+    const auto budget = std::size_t(perPoint * 540 * 960 * scale * scale);
+    if (images.pixels <= budget)
+        return;
+    std::vector<std::pair<unsigned long, const std::string*>> byAge;
+    for (const auto& [key, image] : images.byKey)
+        if (image.lastFrame != frame_)
+            byAge.emplace_back(image.lastFrame, &key);
+    std::sort(byAge.begin(), byAge.end());
+    for (const auto& [frame, key] : byAge) {
+        if (images.pixels <= budget / 4 * 3)
+            break;
+        auto found = images.byKey.find(*key);
+        SDL_DestroyTexture(found->second.texture);
+        images.pixels -= std::size_t(found->second.w) * std::size_t(found->second.h);
+        images.byKey.erase(found);
+    }
+}
+
+Canvas::Image* Canvas::use(Images& images, const std::string& key) const {
+    auto found = images.byKey.find(key);
+    if (found == images.byKey.end())
+        return nullptr;
+    found->second.lastFrame = frame_;
+    return &found->second;
 }
 
 void Canvas::forgetImages() {
@@ -175,40 +275,31 @@ void Canvas::copy(const Image& image, const SDL_Rect* source, SDL_Rect to, float
 
 void Canvas::shape(const std::string& key, SDL_Point anchor, const ShapePainter& paint) {
     prepareForScale();
-    auto found = shapes_.byKey.find(key);
-    if (found == shapes_.byKey.end()) {
+    const Image* image = use(shapes_, key);
+    if (!image) {
         keepWithin(shapes_, shapePixelsPerPoint);
-        Image made;
+        Image made{.lastFrame = frame_};
         ShapePixels pixels(0, 0);
         paint(pixels);
         if (pixels.w > 0 && pixels.h > 0) {
-            std::vector<std::uint32_t> argb(pixels.colour.size());
-            bool opaque = true;
-            for (std::size_t i = 0; i < argb.size(); ++i) {
-                const auto& c = pixels.colour[i];
-                unsigned a = unsigned(std::clamp(c[3], 0.0f, 1.0f) * 255 + 0.5f);
-                opaque = opaque && a == 255;
-                if (a == 0)
-                    continue;
-                float toStraight = 255 / c[3];
-                auto channel = [&](float v) { return unsigned(std::clamp(v * toStraight, 0.0f, 255.0f) + 0.5f); };
-                argb[i] = a << 24 | channel(c[0]) << 16 | channel(c[1]) << 8 | channel(c[2]);
-            }
-            made.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.w,
-                                             pixels.h);
-            if (made.texture) {
-                SDL_UpdateTexture(made.texture, nullptr, argb.data(), pixels.w * 4);
+            // Painted straight into the image's own pixels, with no copy of the shape on the side.
+            made.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                             pixels.w, pixels.h);
+            void* locked = nullptr;
+            int pitch = 0;
+            if (made.texture && SDL_LockTexture(made.texture, nullptr, &locked, &pitch) == 0) {
+                bool opaque = pixels.paint(static_cast<std::uint32_t*>(locked), pitch / 4);
+                SDL_UnlockTexture(made.texture);
                 // An opaque image is copied: the software renderer's blending costs many times more.
                 SDL_SetTextureBlendMode(made.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             }
             made.w = pixels.w;
             made.h = pixels.h;
-            shapes_.pixels += argb.size();
+            shapes_.pixels += std::size_t(pixels.w) * std::size_t(pixels.h);
         }
-        found = shapes_.byKey.emplace(key, made).first;
+        image = &shapes_.byKey.emplace(key, made).first->second;
     }
-    const Image& image = found->second;
-    copy(image, nullptr, {anchor.x, anchor.y, image.w, image.h}, opacity);
+    copy(*image, nullptr, {anchor.x, anchor.y, image->w, image->h}, opacity);
 }
 
 namespace {
@@ -276,19 +367,12 @@ void Canvas::framedRoundedRect(Box box, float radius, float width, Colour border
     appendColour(key, bottom);
     shape(key, p.anchor, [&](ShapePixels& image) {
         image = ShapePixels(p.w, p.h);
-        const Paint from = paintOf(top), to = paintOf(bottom), edge = paintOf(border);
-        auto gradient = [&](float y0, float y1) {
-            return [&, y0, y1](float, float y) { return shade(from, to, (y - y0) / (y1 - y0)); };
-        };
-        if (!framed) {
-            image.lay([&](float x, float y) { return coverage(roundedRectDistance(x, y, p.x0, p.y0, p.x1, p.y1, r)); },
-                      gradient(p.y0, p.y1));
-            return;
-        }
-        image.lay([&](float x, float y) { return coverage(roundedRectDistance(x, y, p.x0, p.y0, p.x1, p.y1, r)); },
-                  [&](float, float) { return edge; });
-        image.lay([&](float x, float y) { return coverage(roundedRectDistance(x, y, ix0, iy0, ix1, iy1, ir)); },
-                  gradient(iy0, iy1));
+        auto outer = [&](float x, float y) { return roundedRectDistance(x, y, p.x0, p.y0, p.x1, p.y1, r); };
+        if (!framed)
+            return image.lay(outer, downward(top, bottom, p.y0, p.y1));
+        image.lay(outer, flatShading(border));
+        image.lay([&](float x, float y) { return roundedRectDistance(x, y, ix0, iy0, ix1, iy1, ir); },
+                  downward(top, bottom, iy0, iy1));
     });
 }
 
@@ -304,12 +388,9 @@ void Canvas::fillQuad(Box box, Colour topLeft, Colour topRight, Colour bottomLef
         appendColour(key, c);
     shape(key, p.anchor, [&](ShapePixels& image) {
         image = ShapePixels(p.w, p.h);
-        image.lay([&](float x, float y) { return coverage(roundedRectDistance(x, y, p.x0, p.y0, p.x1, p.y1, 0)); },
-                  [&](float x, float y) {
-                      float u = (x - p.x0) / (p.x1 - p.x0), v = (y - p.y0) / (p.y1 - p.y0);
-                      return shade(shade(paintOf(topLeft), paintOf(topRight), u),
-                                   shade(paintOf(bottomLeft), paintOf(bottomRight), u), v);
-                  });
+        image.lay([&](float x, float y) { return roundedRectDistance(x, y, p.x0, p.y0, p.x1, p.y1, 0); },
+                  {paintOf(topLeft), paintOf(topRight), paintOf(bottomLeft), paintOf(bottomRight), p.x0, p.y0, p.x1,
+                   p.y1});
     });
 }
 
@@ -327,12 +408,8 @@ void Canvas::fillCircle(float cx, float cy, float radius, Colour top, Colour bot
     appendColour(key, bottom);
     shape(key, p.anchor, [&](ShapePixels& image) {
         image = ShapePixels(p.w, p.h);
-        const Paint from = paintOf(top), to = paintOf(bottom);
-        image.lay(
-            [&](float x, float y) {
-                return coverage(std::sqrt((x - centreX) * (x - centreX) + (y - centreY) * (y - centreY)) - pr);
-            },
-            [&](float, float y) { return shade(from, to, (y - (centreY - pr)) / (2 * pr)); });
+        image.lay([&](float x, float y) { return std::sqrt((x - centreX) * (x - centreX) + (y - centreY) * (y - centreY)) - pr; },
+                  downward(top, bottom, centreY - pr, centreY + pr));
     });
 }
 
@@ -395,44 +472,56 @@ void Canvas::fillPolygon(const std::vector<SDL_FPoint>& corners, Colour colour) 
     Polygon polygon = polygonOf(pixels, colour);
     shape(polygon.key, polygon.anchor, [&](ShapePixels& image) {
         image = ShapePixels(polygon.w, polygon.h);
-        const Paint ink = paintOf(colour);
-        image.lay([&](float x, float y) { return coverage(polygonDistance(polygon.points, {x, y})); },
-                  [&](float, float) { return ink; });
+        image.lay([&](float x, float y) { return polygonDistance(polygon.points, {x, y}); }, flatShading(colour));
     });
 }
 
 // SDL copies between images of one pixel layout with stores that bypass the cache, a quarter of the
-// speed of a copy that converts; so an opaque image takes the other 32-bit layout from its target's.
-Uint32 Canvas::opaqueFormat() const {
+// speed of a copy that converts; so an opaque image copied as it is takes the other 32-bit layout from
+// its target's. One that is stretched takes the target's own: SDL stretches only within one layout,
+// and converting on the way costs it a third more.
+Uint32 Canvas::opaqueFormat(bool stretched) const {
     Uint32 target = SDL_PIXELFORMAT_ARGB8888;
     if (SDL_Texture* texture = SDL_GetRenderTarget(renderer_))
         SDL_QueryTexture(texture, &target, nullptr, nullptr, nullptr);
     else if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
         target = SDL_GetWindowPixelFormat(window);
+    if (target != SDL_PIXELFORMAT_RGB888)
+        target = SDL_PIXELFORMAT_ARGB8888;
+    if (stretched)
+        return target;
     return target == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
 }
 
 void Canvas::painted(const std::string& key, int w, int h, const Painter& paint, SDL_Rect source, Box destination) {
     prepareForScale();
-    Uint32 format = opaqueFormat();
-    auto [found, inserted] = paintedImages_.byKey.try_emplace(key + '\x1f' + std::to_string(format));
-    if (inserted) {
-        std::vector<std::uint32_t> pixels(std::size_t(w) * h);
-        paint(pixels.data(), w, h);
-        found->second.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
-        if (found->second.texture)
-            SDL_UpdateTexture(found->second.texture, nullptr, pixels.data(), w * 4);
-        found->second.w = w;
-        found->second.h = h;
-    }
-    // Painted images are opaque: copying beats blending, unless they are to fade.
-    if (found->second.texture)
-        SDL_SetTextureBlendMode(found->second.texture, opacity < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     float s = pixelsPerPoint();
     int x0 = int(std::lround(destination.x * s)), y0 = int(std::lround(destination.y * s));
     int x1 = int(std::lround(destination.right() * s)), y1 = int(std::lround(destination.bottom() * s));
     SDL_Rect to{x0, y0, x1 - x0, y1 - y0};
-    copy(found->second, &source, to, opacity);
+    Uint32 format = opaqueFormat(to.w != source.w || to.h != source.h);
+    const std::string formatKey = key + '\x1f' + std::to_string(format);
+    Image* image = use(paintedImages_, formatKey);
+    if (!image) {
+        keepWithin(paintedImages_, paintedPixelsPerPoint);
+        Image made{.lastFrame = frame_};
+        std::vector<std::uint32_t> pixels(std::size_t(w) * h);
+        paint(pixels.data(), w, h);
+        made.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (made.texture) {
+            SDL_UpdateTexture(made.texture, nullptr, pixels.data(), w * 4);
+            // The same stretch in the window and in a headless shot, whatever the renderer's hint.
+            SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeNearest);
+        }
+        made.w = w;
+        made.h = h;
+        paintedImages_.pixels += pixels.size();
+        image = &paintedImages_.byKey.emplace(formatKey, made).first->second;
+    }
+    // Painted images are opaque: copying beats blending, unless they are to fade.
+    if (image->texture)
+        SDL_SetTextureBlendMode(image->texture, opacity < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    copy(*image, &source, to, opacity);
 }
 
 template <class Draw>
@@ -495,8 +584,8 @@ const Canvas::Image& Canvas::textImage(const std::string& text, int pixels, bool
                                        Colour colour) {
     std::string key = text + '\x1f' + std::to_string(pixels) + (bold ? "b" : "r") + std::to_string(wrapPixels) +
                       char('0' + int(align)) + std::to_string(colour.r << 24 | colour.g << 16 | colour.b << 8 | colour.a);
-    if (auto found = texts_.byKey.find(key); found != texts_.byKey.end())
-        return found->second;
+    if (const Image* found = use(texts_, key))
+        return *found;
     TTF_Font* font = fonts_.get(pixels, bold);
     TTF_SetFontWrappedAlign(font, align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                   : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
@@ -505,7 +594,7 @@ const Canvas::Image& Canvas::textImage(const std::string& text, int pixels, bool
     SDL_Color ink{colour.r, colour.g, colour.b, colour.a};
     SDL_Surface* surface = wrapPixels > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), ink, Uint32(wrapPixels))
                                           : TTF_RenderUTF8_Blended(font, text.c_str(), ink);
-    Image image;
+    Image image{.lastFrame = frame_};
     if (surface) {
         image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         image.w = surface->w;
@@ -523,7 +612,6 @@ void Canvas::text(const std::string& text, Box box, const TextStyle& style, Colo
     if (text.empty() || box.w <= 0)
         return;
     prepareForScale();
-    // Here, not as each image is made: the images of this text, its shadow among them, must outlive it.
     keepWithin(texts_, textPixelsPerPoint);
     float output = pixelsPerPoint();
     int pixels = std::max(4, int(std::lround(style.size * output)));

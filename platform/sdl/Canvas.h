@@ -77,8 +77,9 @@ public:
 
     /// Fills an opaque image of w x h pixels (0xFFRRGGBB, row by row).
     using Painter = std::function<void(std::uint32_t* pixels, int w, int h)>;
-    /// Draws the part `source` of an image painted once and kept under `key`, stretched onto `destination`;
-    /// copied pixel for pixel where `destination` covers as many output pixels as `source` holds.
+    /// Draws the part `source` of an image painted once and kept under `key`, stretched onto `destination`
+    /// (the nearest pixel, for a smooth image); copied pixel for pixel where `destination` covers as many
+    /// output pixels as `source` holds.
     void painted(const std::string& key, int w, int h, const Painter& paint, SDL_Rect source, Box destination);
 
     /// Draws only inside `box` until unclip(), and never outside the limit (see limitTo).
@@ -103,13 +104,16 @@ public:
 
     /// Output pixels per logical point: 1 on the 540 x 960 canvas, more in a larger window.
     float pixelsPerPoint() const;
+    /// Starts a frame: the images it uses are the last to be forgotten, and none of them while it lasts.
+    void beginFrame() { ++frame_; }
     /// Forgets every prepared image; they are painted again at the output scale as they are needed.
     void forgetImages();
 
 private:
     struct Image {
         SDL_Texture* texture = nullptr;
-        int w = 0, h = 0; // pixels
+        int w = 0, h = 0;              // pixels
+        unsigned long lastFrame = 0;   // the last frame that used it
     };
     /// Prepared images by key, with the pixels they hold together.
     struct Images {
@@ -117,17 +121,20 @@ private:
         std::size_t pixels = 0;
         void forget();
     };
-    /// Forgets the images once they hold more than `perPoint` pixels for each square point of the canvas.
+    /// Once the images hold more than `perPoint` pixels for each square point of the canvas, forgets
+    /// those least recently used, down to three quarters of that; never one the current frame used.
     void keepWithin(Images& images, float perPoint) const;
+    /// The image under `key` in `images`, marked as used by this frame; null when there is none.
+    Image* use(Images& images, const std::string& key) const;
     const Image& textImage(const std::string& text, int pixels, bool bold, int wrapPixels, Align align,
                            Colour colour);
-    /// The shape under `key`, painted by `paint` on its first use; drawn with its top left at `anchor`.
+    /// The shape under `key`, described by `paint` and painted on its first use; drawn with its top left at `anchor`.
     using ShapePainter = std::function<void(ShapePixels&)>;
     void shape(const std::string& key, SDL_Point anchor, const ShapePainter& paint);
     /// Copies the part `source` of `image` onto the output pixels `to`.
     void copy(const Image& image, const SDL_Rect* source, SDL_Rect to, float alpha);
     void prepareForScale();
-    Uint32 opaqueFormat() const;
+    Uint32 opaqueFormat(bool stretched) const;
     /// Runs `draw` with the renderer's scale at 1, so that it speaks in output pixels.
     template <class Draw>
     void inPixels(Draw draw);
@@ -142,6 +149,7 @@ private:
     std::optional<SDL_Rect> limit_, artClip_; // output pixels of the frame
     SDL_Point origin_{};
     SDL_Rect bounds_{};
+    unsigned long frame_ = 1;
 };
 
 } // namespace zestwick::sdl

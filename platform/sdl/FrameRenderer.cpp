@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <numeric>
+#include <span>
 
 namespace zestwick::sdl {
 
@@ -19,6 +20,11 @@ bool operator==(const Motion& a, const Motion& b) {
 bool operator==(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
 bool atRest(const Motion& motion) { return motion.dx == 0 && motion.dy == 0 && motion.scale == 1; }
+
+/// Output pixels a side of a layer's tiles.
+constexpr int tileSize = 16;
+
+int tilesOf(int pixels) { return (pixels + tileSize - 1) / tileSize; }
 
 /// 255 / a in 16.16 fixed point for every alpha, to take a layer's premultiplied colour back to straight.
 constexpr std::array<std::uint32_t, 256> unpremultiplying = [] {
@@ -111,6 +117,7 @@ bool FrameRenderer::coversCanvas(const Drawn& drawn) const {
 }
 
 void FrameRenderer::draw() {
+    canvas_.beginFrame();
     float scale = canvas_.pixelsPerPoint();
     SDL_Point size{int(std::lround(canvasWidth * scale)), int(std::lround(canvasHeight * scale))};
     if (size.x != layerSize_.x || size.y != layerSize_.y) {
@@ -193,27 +200,18 @@ SDL_Rect FrameRenderer::measure(const Drawn& drawn) {
 }
 
 void FrameRenderer::paint(Layer& layer, const std::vector<Drawn>& run) {
-    bool sameObjects = layer.image && layer.objects.size() == run.size() &&
-                       std::equal(run.begin(), run.end(), layer.objects.begin(),
-                                  [](const Drawn& a, const Drawn& b) { return a.index == b.index; });
-    if (!sameObjects)
+    if (!layer.image)
         return paintWhole(layer, run);
-    // The same objects, some changed: what each covered before and covers now is drawn again.
+    // What each object of the run was in the layer: the runs keep the drawing order, so an object that
+    // stays keeps its place among the others, and only what changed, came or went is drawn again.
+    placeInLayer_.assign(display_.objects().size(), -1);
+    for (std::size_t k = 0; k < layer.objects.size(); ++k)
+        placeInLayer_[layer.objects[k].index] = int(k);
     const SDL_Rect whole{0, 0, layerSize_.x, layerSize_.y};
     std::vector<SDL_Rect> areas;
-    std::vector<SDL_Rect> bounds = layer.bounds;
-    for (std::size_t i = 0; i < run.size(); ++i) {
-        if (layer.objects[i] == run[i])
-            continue;
-        SDL_Rect area = bounds[i];
-        bounds[i] = measure(run[i]);
-        SDL_UnionRect(&area, &bounds[i], &area);
+    auto redraw = [&](SDL_Rect area) {
         if (!SDL_IntersectRect(&area, &whole, &area))
-            continue;
-        // An object that grew out of the image needs a larger one.
-        SDL_Rect inside;
-        if (!SDL_IntersectRect(&area, &layer.area, &inside) || !SDL_RectEquals(&inside, &area))
-            return paintWhole(layer, run);
+            return;
         // Areas that overlap are drawn as one.
         for (auto other = areas.begin(); other != areas.end();) {
             if (SDL_HasIntersection(&*other, &area)) {
@@ -225,9 +223,39 @@ void FrameRenderer::paint(Layer& layer, const std::vector<Drawn>& run) {
             }
         }
         areas.push_back(area);
+    };
+    std::vector<SDL_Rect> bounds(run.size());
+    std::vector<bool> staying(layer.objects.size(), false);
+    int lastPlace = -1;
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        int place = placeInLayer_[run[i].index];
+        if (place >= 0) {
+            if (place < lastPlace)
+                return paintWhole(layer, run);
+            lastPlace = place;
+            staying[place] = true;
+            bounds[i] = layer.bounds[place];
+            if (layer.objects[place] == run[i])
+                continue;
+        }
+        SDL_Rect area = place >= 0 ? layer.bounds[place] : SDL_Rect{};
+        bounds[i] = measure(run[i]);
+        SDL_UnionRect(&area, &bounds[i], &area);
+        // An object that grew out of the image needs a larger one.
+        SDL_Rect inside, shown;
+        if (SDL_IntersectRect(&bounds[i], &whole, &shown) &&
+            (!SDL_IntersectRect(&shown, &layer.area, &inside) || !SDL_RectEquals(&inside, &shown)))
+            return paintWhole(layer, run);
+        redraw(area);
     }
+    for (std::size_t k = 0; k < layer.objects.size(); ++k)
+        if (!staying[k])
+            redraw(layer.bounds[k]);
     layer.objects = run;
     layer.bounds = std::move(bounds);
+    for (SDL_Rect& area : areas)
+        SDL_IntersectRect(&area, &layer.area, &area);
+    std::erase_if(areas, [](const SDL_Rect& area) { return area.w <= 0 || area.h <= 0; });
     if (!areas.empty())
         paintAreas(layer, areas);
 }
@@ -257,7 +285,7 @@ void FrameRenderer::paintWhole(Layer& layer, const std::vector<Drawn>& run) {
     }
     layer.objects = run;
     layer.area = covered;
-    layer.filled = {};
+    layer.tiles.assign(std::size_t(tilesOf(covered.w)) * std::size_t(tilesOf(covered.h)), Tile::Empty);
     paintAreas(layer, {covered});
 }
 
@@ -273,7 +301,7 @@ void FrameRenderer::paintAreas(Layer& layer, const std::vector<SDL_Rect>& areas)
         SDL_RenderSetScale(renderer_, sx, sy);
         canvas_.setOrigin({layer.area.x, layer.area.y});
         for (const SDL_Rect& area : areas)
-            painted = painted && paintArea(layer, area);
+            painted = painted && paintArea(layer, area) && sortTiles(layer, area);
         canvas_.setOrigin({0, 0});
         SDL_SetRenderTarget(renderer_, target);
         if (target)
@@ -283,7 +311,9 @@ void FrameRenderer::paintAreas(Layer& layer, const std::vector<SDL_Rect>& areas)
         SDL_DestroyTexture(layer.image);
         layer.image = nullptr;
         layersWork_ = false;
+        return;
     }
+    gatherPieces(layer);
 }
 
 bool FrameRenderer::paintArea(Layer& layer, SDL_Rect area) {
@@ -302,8 +332,6 @@ bool FrameRenderer::paintArea(Layer& layer, SDL_Rect area) {
     // near is taken as opaque, so that nothing of the frame before shows through. Over an opaque
     // backdrop every pixel is.
     const std::uint32_t opaqueFrom = coversCanvas(layer.objects.front()) ? 0 : 252;
-    int left = area.w, top = area.h, right = -1, bottom = -1;
-    bool opaque = true;
     // Read back a strip of rows at a time, to keep the memory it takes small.
     constexpr int stripRows = 64;
     readBack_.resize(std::size_t(area.w) * std::min(area.h, stripRows));
@@ -313,46 +341,101 @@ bool FrameRenderer::paintArea(Layer& layer, SDL_Rect area) {
                        std::min(stripRows, area.h - stripTop)};
         if (SDL_RenderReadPixels(renderer_, &strip, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), strip.w * 4) != 0)
             return false;
-        for (int y = 0; y < strip.h; ++y) {
-            std::uint32_t* row = readBack_.data() + std::size_t(y) * strip.w;
-            for (int x = 0; x < strip.w; ++x) {
-                std::uint32_t p = row[x];
-                std::uint32_t a = p >> 24;
-                if (a >= opaqueFrom) {
-                    row[x] = p | 0xff000000u;
-                } else if (a == 0) {
-                    opaque = false;
-                    continue;
-                } else {
-                    opaque = false;
-                    std::uint32_t k = unpremultiplying[a];
-                    auto channel = [k](std::uint32_t c) {
-                        return std::min<std::uint32_t>(255, (c * k + 0x8000) >> 16);
-                    };
-                    row[x] = a << 24 | channel(p >> 16 & 0xff) << 16 | channel(p >> 8 & 0xff) << 8 | channel(p & 0xff);
-                }
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, stripTop + y), bottom = std::max(bottom, stripTop + y);
+        for (std::uint32_t& p : std::span(readBack_.data(), std::size_t(strip.w) * strip.h)) {
+            std::uint32_t a = p >> 24;
+            if (a >= opaqueFrom) {
+                p |= 0xff000000u;
+            } else if (a != 0) {
+                std::uint32_t k = unpremultiplying[a];
+                auto channel = [k](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * k + 0x8000) >> 16); };
+                p = a << 24 | channel(p >> 16 & 0xff) << 16 | channel(p >> 8 & 0xff) << 8 | channel(p & 0xff);
             }
         }
         SDL_UpdateTexture(layer.image, &strip, readBack_.data(), strip.w * 4);
     }
-    if (right >= 0) {
-        SDL_Rect shown{area.x + left, area.y + top, right - left + 1, bottom - top + 1};
-        SDL_UnionRect(&layer.filled, &shown, &layer.filled);
-    }
-    bool whole = SDL_RectEquals(&area, &layer.area);
-    if (whole || !opaque)
-        SDL_SetTextureBlendMode(layer.image, whole && opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return true;
 }
 
+bool FrameRenderer::sortTiles(Layer& layer, SDL_Rect area) {
+    const int across = tilesOf(layer.area.w);
+    const int left = (area.x - layer.area.x) / tileSize, right = (area.x + area.w - 1 - layer.area.x) / tileSize;
+    const int top = (area.y - layer.area.y) / tileSize, bottom = (area.y + area.h - 1 - layer.area.y) / tileSize;
+    const int x0 = left * tileSize, x1 = std::min((right + 1) * tileSize, layer.area.w);
+    readBack_.resize(std::size_t(x1 - x0) * tileSize);
+    for (int row = top; row <= bottom; ++row) {
+        // In the image's own pixels.
+        SDL_Rect strip{x0, row * tileSize, x1 - x0, std::min(tileSize, layer.area.h - row * tileSize)};
+        if (SDL_RenderReadPixels(renderer_, &strip, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), strip.w * 4) != 0)
+            return false;
+        for (int column = left; column <= right; ++column) {
+            const int from = (column - left) * tileSize, to = std::min(from + tileSize, strip.w);
+            bool any = false, all = true;
+            for (int y = 0; y < strip.h && (all || !any); ++y)
+                for (int x = from; x < to; ++x) {
+                    std::uint32_t a = readBack_[std::size_t(y) * strip.w + x] >> 24;
+                    any = any || a != 0;
+                    all = all && a == 255;
+                }
+            layer.tiles[std::size_t(row) * across + column] = !any ? Tile::Empty : all ? Tile::Opaque : Tile::Mixed;
+        }
+    }
+    return true;
+}
+
+// Tiles side by side that show alike make one piece, and a piece grows down over the rows that repeat
+// it, so that a layer takes a few copies a frame, not one a tile.
+void FrameRenderer::gatherPieces(Layer& layer) {
+    struct Open {
+        int left, right; // tiles
+        Tile tile;
+        std::size_t piece;
+    };
+    std::vector<Open> open, next;
+    layer.pieces.clear();
+    const int across = tilesOf(layer.area.w), down = tilesOf(layer.area.h);
+    for (int row = 0; row < down; ++row) {
+        const int rows = std::min(tileSize, layer.area.h - row * tileSize);
+        const Tile* tiles = layer.tiles.data() + std::size_t(row) * across;
+        next.clear();
+        for (int left = 0; left < across;) {
+            int right = left + 1;
+            while (right < across && tiles[right] == tiles[left])
+                ++right;
+            const Tile tile = tiles[left];
+            if (tile != Tile::Empty) {
+                auto above = std::find_if(open.begin(), open.end(), [&](const Open& o) {
+                    return o.left == left && o.right == right && o.tile == tile;
+                });
+                if (above != open.end()) {
+                    layer.pieces[above->piece].pixels.h += rows;
+                    next.push_back(*above);
+                } else {
+                    SDL_Rect pixels{layer.area.x + left * tileSize, layer.area.y + row * tileSize,
+                                    std::min(right * tileSize, layer.area.w) - left * tileSize, rows};
+                    layer.pieces.push_back({pixels, tile == Tile::Opaque});
+                    next.push_back({left, right, tile, layer.pieces.size() - 1});
+                }
+            }
+            left = right;
+        }
+        std::swap(open, next);
+    }
+}
+
+// Opaque pieces are copied and the others blended: the software renderer's blending costs several
+// times a copy, and it is all the frame has to do where only the backdrop moves.
 void FrameRenderer::copyLayer(const Layer& layer) {
-    if (layer.filled.w <= 0)
-        return;
-    SDL_FRect to = logicalRect(layer.filled, canvas_.pixelsPerPoint());
-    SDL_Rect from{layer.filled.x - layer.area.x, layer.filled.y - layer.area.y, layer.filled.w, layer.filled.h};
-    SDL_RenderCopyF(renderer_, layer.image, &from, &to);
+    const float scale = canvas_.pixelsPerPoint();
+    for (bool opaque : {true, false}) {
+        SDL_SetTextureBlendMode(layer.image, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        for (const Piece& piece : layer.pieces) {
+            if (piece.opaque != opaque)
+                continue;
+            SDL_FRect to = logicalRect(piece.pixels, scale);
+            SDL_Rect from{piece.pixels.x - layer.area.x, piece.pixels.y - layer.area.y, piece.pixels.w, piece.pixels.h};
+            SDL_RenderCopyF(renderer_, layer.image, &from, &to);
+        }
+    }
 }
 
 bool FrameRenderer::Drawn::operator==(const Drawn& other) const {

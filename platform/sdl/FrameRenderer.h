@@ -59,6 +59,13 @@ private:
         bool pressed = false;
         bool operator==(const Drawn& other) const;
     };
+    /// What a tile of a layer's image shows.
+    enum Tile : std::uint8_t { Empty, Mixed, Opaque };
+    /// A part of a layer's image that is copied onto the frame: all of it opaque, or not.
+    struct Piece {
+        SDL_Rect pixels; // of the frame
+        bool opaque = false;
+    };
     /// A run of still objects kept as one image with straight alpha, copied over what lies under it.
     /// The image holds only the part of the frame that the run's objects cover. Rectangles are in
     /// output pixels of the frame.
@@ -66,8 +73,11 @@ private:
         std::vector<Drawn> objects;
         std::vector<SDL_Rect> bounds; // what each object covered when last drawn
         SDL_Texture* image = nullptr;
-        SDL_Rect area{};   // the part of the frame that the image holds
-        SDL_Rect filled{}; // where the image has anything to show
+        SDL_Rect area{}; // the part of the frame that the image holds
+        /// The image in square tiles from its top left, row by row: what each shows (see Tile).
+        std::vector<Tile> tiles;
+        /// The tiles that show anything, gathered into rectangles: all that is copied onto the frame.
+        std::vector<Piece> pieces;
     };
     /// One step of a frame: a live object, or the run of still objects of layers_[layer].
     struct Step {
@@ -88,6 +98,9 @@ private:
     /// Draws the objects of the layer that cover each area (output pixels) into it afresh, inside the area only.
     void paintAreas(Layer& layer, const std::vector<SDL_Rect>& areas);
     bool paintArea(Layer& layer, SDL_Rect area); ///< false when the layer's pixels cannot be read back
+    /// Finds again what the tiles that `area` touches show; false when the pixels cannot be read back.
+    bool sortTiles(Layer& layer, SDL_Rect area);
+    void gatherPieces(Layer& layer);
     void copyLayer(const Layer& layer);
     void forgetLayers();
 
@@ -102,6 +115,7 @@ private:
     std::vector<Layer> layers_;
     std::vector<std::uint32_t> readBack_;
     std::optional<std::size_t> pressed_;
+    std::vector<int> placeInLayer_; // by display object: its place in the layer being painted, or -1
     bool layersWork_ = true; // false once the renderer could not make or read back a layer
     SDL_Point layerSize_{};
 };
