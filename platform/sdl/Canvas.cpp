@@ -85,7 +85,6 @@ struct Shading {
     Paint topLeft, topRight, bottomLeft, bottomRight;
     float x0 = 0, y0 = 0, x1 = 1, y1 = 1;
 
-    bool flat() const { return topLeft == topRight && topLeft == bottomLeft && topLeft == bottomRight; }
     Paint at(float x, float y) const {
         float u = (x - x0) / (x1 - x0), v = (y - y0) / (y1 - y0);
         return shade(shade(topLeft, topRight, u), shade(bottomLeft, bottomRight, u), v);
@@ -136,8 +135,9 @@ bool ShapePixels::paint(std::uint32_t* pixels, int pitch) const {
         const int rows = std::min(blockSize, h - top);
         std::fill(band.begin(), band.end(), std::array<float, 4>{});
         for (const Part& part : parts) {
-            const bool flat = part.shading.flat();
-            const Paint ink = part.shading.topLeft;
+            const Shading& shading = part.shading;
+            // Most shadings change only down the shape: their colour is worked out once a row.
+            const bool across = shading.topLeft != shading.topRight || shading.bottomLeft != shading.bottomRight;
             for (int left = 0; left < w; left += blockSize) {
                 const int columns = std::min(blockSize, w - left);
                 // From the block's centre to its farthest pixel centre, and the half pixel of the ramp.
@@ -147,31 +147,41 @@ bool ShapePixels::paint(std::uint32_t* pixels, int pitch) const {
                 if (d >= reach)
                     continue;
                 const bool inside = d <= -reach;
-                for (int y = 0; y < rows; ++y)
+                for (int y = 0; y < rows; ++y) {
+                    const float py = float(top + y) + 0.5f;
+                    auto toUnit = [](const Paint& c) { return Paint{c[0] / 255, c[1] / 255, c[2] / 255, c[3] / 255}; };
+                    const Paint rowInk = toUnit(shading.at(0.5f, py));
+                    auto* dst = &band[std::size_t(y) * w];
+                    if (inside && !across && rowInk[3] >= 1) {
+                        std::fill(dst + left, dst + left + columns, std::array<float, 4>{rowInk[0], rowInk[1], rowInk[2], 1});
+                        continue;
+                    }
                     for (int x = left; x < left + columns; ++x) {
-                        float px = float(x) + 0.5f, py = float(top + y) + 0.5f;
-                        float cover = inside ? 1 : coverage(part.distance(px, py));
+                        const float px = float(x) + 0.5f;
+                        const float cover = inside ? 1 : coverage(part.distance(px, py));
                         if (cover <= 0)
                             continue;
-                        Paint c = flat ? ink : part.shading.at(px, py);
-                        float a = c[3] / 255 * cover;
-                        auto& dst = band[std::size_t(y) * w + x];
-                        dst = {c[0] / 255 * a + dst[0] * (1 - a), c[1] / 255 * a + dst[1] * (1 - a),
-                               c[2] / 255 * a + dst[2] * (1 - a), a + dst[3] * (1 - a)};
+                        const Paint c = across ? toUnit(shading.at(px, py)) : rowInk;
+                        const float a = c[3] * cover;
+                        auto& under = dst[x];
+                        under = {c[0] * a + under[0] * (1 - a), c[1] * a + under[1] * (1 - a),
+                                 c[2] * a + under[2] * (1 - a), a + under[3] * (1 - a)};
                     }
+                }
             }
         }
         for (int y = 0; y < rows; ++y) {
             std::uint32_t* row = pixels + std::size_t(top + y) * pitch;
+            const auto* from = &band[std::size_t(y) * w];
             for (int x = 0; x < w; ++x) {
-                const auto& c = band[std::size_t(y) * w + x];
+                const auto& c = from[x];
                 unsigned a = unsigned(std::clamp(c[3], 0.0f, 1.0f) * 255 + 0.5f);
                 opaque = opaque && a == 255;
                 if (a == 0) {
                     row[x] = 0;
                     continue;
                 }
-                float toStraight = 255 / c[3];
+                const float toStraight = c[3] >= 1 ? 255.0f : 255 / c[3];
                 auto channel = [&](float v) { return unsigned(std::clamp(v * toStraight, 0.0f, 255.0f) + 0.5f); };
                 row[x] = a << 24 | channel(c[0]) << 16 | channel(c[1]) << 8 | channel(c[2]);
             }
