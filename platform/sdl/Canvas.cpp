@@ -299,8 +299,18 @@ void Canvas::shape(const std::string& key, SDL_Point anchor, const ShapePainter&
             int pitch = 0;
             if (made.texture && SDL_LockTexture(made.texture, nullptr, &locked, &pitch) == 0) {
                 bool opaque = pixels.paint(static_cast<std::uint32_t*>(locked), pitch / 4);
+                // An opaque image is copied, not blended (the software renderer's blending costs many
+                // times more), and in the other layout from the layers' it mostly lands in (see opaqueFormat).
+                SDL_Texture* copied = opaque ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
+                                                                 SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h)
+                                             : nullptr;
+                if (copied)
+                    SDL_UpdateTexture(copied, nullptr, locked, pitch);
                 SDL_UnlockTexture(made.texture);
-                // An opaque image is copied: the software renderer's blending costs many times more.
+                if (copied) {
+                    SDL_DestroyTexture(made.texture);
+                    made.texture = copied;
+                }
                 SDL_SetTextureBlendMode(made.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             }
             made.w = pixels.w;

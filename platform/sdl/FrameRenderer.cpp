@@ -52,6 +52,10 @@ void FrameRenderer::forgetLayers() {
         if (layer.image)
             SDL_DestroyTexture(layer.image);
     layers_.clear();
+    for (auto& [index, sprite] : sprites_)
+        if (sprite.layer.image)
+            SDL_DestroyTexture(sprite.layer.image);
+    sprites_.clear();
 }
 
 bool FrameRenderer::planFrame() {
@@ -118,6 +122,7 @@ bool FrameRenderer::coversCanvas(const Drawn& drawn) const {
 
 void FrameRenderer::draw() {
     canvas_.beginFrame();
+    ++frame_;
     float scale = canvas_.pixelsPerPoint();
     SDL_Point size{int(std::lround(canvasWidth * scale)), int(std::lround(canvasHeight * scale))};
     if (size.x != layerSize_.x || size.y != layerSize_.y) {
@@ -137,7 +142,7 @@ void FrameRenderer::draw() {
     layers_.resize(runs_.size());
     for (const Step& step : steps_) {
         if (step.layer < 0) {
-            drawObject(step.live);
+            drawLive(step.live);
             continue;
         }
         Layer& layer = layers_[step.layer];
@@ -153,6 +158,61 @@ void FrameRenderer::draw() {
         }
     }
     canvas_.opacity = 1;
+    std::erase_if(sprites_, [&](auto& entry) {
+        if (entry.second.lastFrame == frame_)
+            return false;
+        if (entry.second.layer.image)
+            SDL_DestroyTexture(entry.second.layer.image);
+        return true;
+    });
+}
+
+bool FrameRenderer::playsAnimation(const Drawn& drawn) const {
+    const auto& objects = display_.objects();
+    for (const DisplayObject* o = &objects[drawn.index]; o; o = o->parent < 0 ? nullptr : &objects[o->parent])
+        if (o->playing && o->spec->pictures > 1)
+            return true;
+    return false;
+}
+
+void FrameRenderer::drawLive(const Drawn& drawn) {
+    if (!layersWork_ || playsAnimation(drawn))
+        return drawObject(drawn);
+    Sprite& sprite = sprites_[drawn.index];
+    sprite.lastFrame = frame_;
+    Drawn atRest = drawn;
+    atRest.opacity = 1;
+    atRest.motion = {};
+    if (!sprite.layer.image || sprite.layer.objects.size() != 1 || !(sprite.layer.objects.front() == atRest)) {
+        paintWhole(sprite.layer, {atRest});
+        const SDL_Rect whole{0, 0, layerSize_.x, layerSize_.y};
+        SDL_Rect shown;
+        sprite.usable = sprite.layer.image && SDL_IntersectRect(&sprite.layer.bounds.front(), &whole, &shown) &&
+                        SDL_RectEquals(&shown, &sprite.layer.bounds.front());
+        if (sprite.layer.image) {
+            SDL_SetTextureBlendMode(sprite.layer.image, SDL_BLENDMODE_BLEND);
+            // The same stretch in the window and in a headless shot, whatever the renderer's hint.
+            SDL_SetTextureScaleMode(sprite.layer.image, SDL_ScaleModeNearest);
+        }
+    }
+    if (!sprite.usable)
+        return drawObject(drawn);
+    // As drawObject places it: moved by whole pixels, scaled about the centre of its box.
+    const float s = canvas_.pixelsPerPoint();
+    const Rect& r = drawn.rect;
+    const float centreX = (float(r.x) + float(r.w) / 2) * s, centreY = (float(r.y) + float(r.h) / 2) * s;
+    const float dx = std::round(drawn.motion.dx * s), dy = std::round(drawn.motion.dy * s);
+    const SDL_Rect& area = sprite.layer.area;
+    const float scale = drawn.motion.scale;
+    const int x0 = int(std::lround(centreX + dx + (float(area.x) - centreX) * scale));
+    const int y0 = int(std::lround(centreY + dy + (float(area.y) - centreY) * scale));
+    const int x1 = int(std::lround(centreX + dx + (float(area.x + area.w) - centreX) * scale));
+    const int y1 = int(std::lround(centreY + dy + (float(area.y + area.h) - centreY) * scale));
+    if (x1 <= x0 || y1 <= y0)
+        return;
+    SDL_FRect to = logicalRect({x0, y0, x1 - x0, y1 - y0}, s);
+    SDL_SetTextureAlphaMod(sprite.layer.image, Uint8(std::lround(255 * std::clamp(drawn.opacity, 0.0f, 1.0f))));
+    SDL_RenderCopyF(renderer_, sprite.layer.image, nullptr, &to);
 }
 
 bool FrameRenderer::press(std::string_view object) {

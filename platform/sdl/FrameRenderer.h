@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zestwick::sdl {
@@ -79,6 +80,14 @@ private:
         /// The tiles that show anything, gathered into rectangles: all that is copied onto the frame.
         std::vector<Piece> pieces;
     };
+    /// A live object that moves or scales without an animation of its own: drawn once at rest into
+    /// a layer of its own, then copied, stretched and faded onto each frame as its motion says, so
+    /// that a pop or a rise prepares no shape at every size it passes through.
+    struct Sprite {
+        Layer layer;
+        bool usable = false; // false when the object at rest reaches past the canvas
+        unsigned long lastFrame = 0;
+    };
     /// One step of a frame: a live object, or the run of still objects of layers_[layer].
     struct Step {
         Drawn live;
@@ -89,6 +98,9 @@ private:
     void planStill(const Drawn& drawn);
     bool coversCanvas(const Drawn& drawn) const;
     void drawObject(const Drawn& drawn);
+    /// Draws a live object: from its sprite where it has one, else afresh.
+    void drawLive(const Drawn& drawn);
+    bool playsAnimation(const Drawn& drawn) const;
     /// Draws the run into the layer: all of it, or where `run` differs from what the layer shows.
     void paint(Layer& layer, const std::vector<Drawn>& run);
     /// Draws the run afresh into an image made to the size of what it covers.
@@ -113,6 +125,8 @@ private:
     std::vector<std::vector<Drawn>> runs_; // this frame's still runs, in step order
     std::vector<Drawn> moving_;            // the moving objects of the layer being planned
     std::vector<Layer> layers_;
+    std::unordered_map<std::size_t, Sprite> sprites_; // by display object
+    unsigned long frame_ = 0;
     std::vector<std::uint32_t> readBack_;
     std::optional<std::size_t> pressed_;
     std::vector<int> placeInLayer_; // by display object: its place in the layer being painted, or -1

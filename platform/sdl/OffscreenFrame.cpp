@@ -26,7 +26,8 @@ struct OffscreenFrame::Parts {
 
 OffscreenFrame::OffscreenFrame(const Display& display, float pixelsPerPoint) : parts_(std::make_unique<Parts>()) {
     int w = int(std::lround(width * pixelsPerPoint)), h = int(std::lround(height * pixelsPerPoint));
-    parts_->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    // The pixel layout of a window on X11 and most desktops, so that the same copies and blends are taken.
+    parts_->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
     if (!parts_->surface)
         throw std::runtime_error(std::string("cannot make a frame in memory: ") + SDL_GetError());
     parts_->renderer = SDL_CreateSoftwareRenderer(parts_->surface);
