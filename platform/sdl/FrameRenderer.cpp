@@ -36,6 +36,13 @@ constexpr std::array<std::uint32_t, 256> unpremultiplying = [] {
 
 } // namespace
 
+SDL_Rect FrameRenderer::inWholeTiles(const Layer& layer, SDL_Rect area) {
+    const int left = (area.x - layer.area.x) / tileSize * tileSize, top = (area.y - layer.area.y) / tileSize * tileSize;
+    const int right = std::min(tilesOf(area.x + area.w - layer.area.x) * tileSize, layer.area.w);
+    const int bottom = std::min(tilesOf(area.y + area.h - layer.area.y) * tileSize, layer.area.h);
+    return {layer.area.x + left, layer.area.y + top, right - left, bottom - top};
+}
+
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const Display& display)
     : renderer_(renderer), display_(display), canvas_(renderer, fonts_) {
     const auto& objects = display_.objects();
@@ -270,8 +277,9 @@ void FrameRenderer::paint(Layer& layer, const std::vector<Drawn>& run) {
     const SDL_Rect whole{0, 0, layerSize_.x, layerSize_.y};
     std::vector<SDL_Rect> areas;
     auto redraw = [&](SDL_Rect area) {
-        if (!SDL_IntersectRect(&area, &whole, &area))
+        if (!SDL_IntersectRect(&area, &layer.area, &area))
             return;
+        area = inWholeTiles(layer, area);
         // Areas that overlap are drawn as one.
         for (auto other = areas.begin(); other != areas.end();) {
             if (SDL_HasIntersection(&*other, &area)) {
@@ -313,9 +321,6 @@ void FrameRenderer::paint(Layer& layer, const std::vector<Drawn>& run) {
             redraw(layer.bounds[k]);
     layer.objects = run;
     layer.bounds = std::move(bounds);
-    for (SDL_Rect& area : areas)
-        SDL_IntersectRect(&area, &layer.area, &area);
-    std::erase_if(areas, [](const SDL_Rect& area) { return area.w <= 0 || area.h <= 0; });
     if (!areas.empty())
         paintAreas(layer, areas);
 }
@@ -361,7 +366,7 @@ void FrameRenderer::paintAreas(Layer& layer, const std::vector<SDL_Rect>& areas)
         SDL_RenderSetScale(renderer_, sx, sy);
         canvas_.setOrigin({layer.area.x, layer.area.y});
         for (const SDL_Rect& area : areas)
-            painted = painted && paintArea(layer, area) && sortTiles(layer, area);
+            painted = painted && paintArea(layer, area);
         canvas_.setOrigin({0, 0});
         SDL_SetRenderTarget(renderer_, target);
         if (target)
@@ -392,16 +397,19 @@ bool FrameRenderer::paintArea(Layer& layer, SDL_Rect area) {
     // near is taken as opaque, so that nothing of the frame before shows through. Over an opaque
     // backdrop every pixel is.
     const std::uint32_t opaqueFrom = coversCanvas(layer.objects.front()) ? 0 : 252;
-    // Read back a strip of rows at a time, to keep the memory it takes small.
-    constexpr int stripRows = 64;
-    readBack_.resize(std::size_t(area.w) * std::min(area.h, stripRows));
-    for (int stripTop = 0; stripTop < area.h; stripTop += stripRows) {
+    const int across = tilesOf(layer.area.w);
+    const int firstColumn = (area.x - layer.area.x) / tileSize;
+    // Read back a row of tiles at a time: the memory it takes stays small, and each tile is sorted
+    // as its pixels pass.
+    readBack_.resize(std::size_t(area.w) * std::min(area.h, tileSize));
+    for (int stripTop = 0; stripTop < area.h; stripTop += tileSize) {
         // In the image's own pixels.
         SDL_Rect strip{area.x - layer.area.x, area.y - layer.area.y + stripTop, area.w,
-                       std::min(stripRows, area.h - stripTop)};
+                       std::min(tileSize, area.h - stripTop)};
         if (SDL_RenderReadPixels(renderer_, &strip, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), strip.w * 4) != 0)
             return false;
-        for (std::uint32_t& p : std::span(readBack_.data(), std::size_t(strip.w) * strip.h)) {
+        const std::span pixels(readBack_.data(), std::size_t(strip.w) * strip.h);
+        for (std::uint32_t& p : pixels) {
             std::uint32_t a = p >> 24;
             if (a >= opaqueFrom) {
                 p |= 0xff000000u;
@@ -411,33 +419,18 @@ bool FrameRenderer::paintArea(Layer& layer, SDL_Rect area) {
                 p = a << 24 | channel(p >> 16 & 0xff) << 16 | channel(p >> 8 & 0xff) << 8 | channel(p & 0xff);
             }
         }
-        SDL_UpdateTexture(layer.image, &strip, readBack_.data(), strip.w * 4);
-    }
-    return true;
-}
-
-bool FrameRenderer::sortTiles(Layer& layer, SDL_Rect area) {
-    const int across = tilesOf(layer.area.w);
-    const int left = (area.x - layer.area.x) / tileSize, right = (area.x + area.w - 1 - layer.area.x) / tileSize;
-    const int top = (area.y - layer.area.y) / tileSize, bottom = (area.y + area.h - 1 - layer.area.y) / tileSize;
-    const int x0 = left * tileSize, x1 = std::min((right + 1) * tileSize, layer.area.w);
-    readBack_.resize(std::size_t(x1 - x0) * tileSize);
-    for (int row = top; row <= bottom; ++row) {
-        // In the image's own pixels.
-        SDL_Rect strip{x0, row * tileSize, x1 - x0, std::min(tileSize, layer.area.h - row * tileSize)};
-        if (SDL_RenderReadPixels(renderer_, &strip, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), strip.w * 4) != 0)
-            return false;
-        for (int column = left; column <= right; ++column) {
-            const int from = (column - left) * tileSize, to = std::min(from + tileSize, strip.w);
+        Tile* tiles = layer.tiles.data() + std::size_t(strip.y / tileSize) * across + firstColumn;
+        for (int left = 0; left < strip.w; left += tileSize) {
+            const int right = std::min(left + tileSize, strip.w);
             bool any = false, all = true;
-            for (int y = 0; y < strip.h && (all || !any); ++y)
-                for (int x = from; x < to; ++x) {
-                    std::uint32_t a = readBack_[std::size_t(y) * strip.w + x] >> 24;
-                    any = any || a != 0;
-                    all = all && a == 255;
+            for (int y = 0; y < strip.h; ++y)
+                for (std::uint32_t p : pixels.subspan(std::size_t(y) * strip.w + left, std::size_t(right - left))) {
+                    any = any || p >> 24 != 0;
+                    all = all && p >> 24 == 255;
                 }
-            layer.tiles[std::size_t(row) * across + column] = !any ? Tile::Empty : all ? Tile::Opaque : Tile::Mixed;
+            tiles[left / tileSize] = !any ? Tile::Empty : all ? Tile::Opaque : Tile::Mixed;
         }
+        SDL_UpdateTexture(layer.image, &strip, readBack_.data(), strip.w * 4);
     }
     return true;
 }

@@ -109,9 +109,11 @@ private:
     SDL_Rect measure(const Drawn& drawn);
     /// Draws the objects of the layer that cover each area (output pixels) into it afresh, inside the area only.
     void paintAreas(Layer& layer, const std::vector<SDL_Rect>& areas);
-    bool paintArea(Layer& layer, SDL_Rect area); ///< false when the layer's pixels cannot be read back
-    /// Finds again what the tiles that `area` touches show; false when the pixels cannot be read back.
-    bool sortTiles(Layer& layer, SDL_Rect area);
+    /// Also finds again what each tile of the area shows, the area being whole tiles. False when the
+    /// layer's pixels cannot be read back.
+    bool paintArea(Layer& layer, SDL_Rect area);
+    /// The area (inside the layer's) grown to the whole tiles it touches, so that each is sorted afresh.
+    static SDL_Rect inWholeTiles(const Layer& layer, SDL_Rect area);
     void gatherPieces(Layer& layer);
     void copyLayer(const Layer& layer);
     void forgetLayers();
