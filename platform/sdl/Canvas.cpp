@@ -16,6 +16,7 @@ constexpr float shapePixelsPerPoint = 1.0f;
 constexpr float textPixelsPerPoint = 1.0f;
 constexpr float paintedPixelsPerPoint = 1.0f;
 constexpr float pi = std::numbers::pi_v<float>;
+constexpr int repeatedColumns = 64; // of a wide shape's alike columns, kept in its image
 constexpr float steps = 8; // shapes are placed to an eighth of a pixel, so that a key names one image
 
 float quantised(float v) { return std::round(v * steps) / steps; }
@@ -109,13 +110,25 @@ struct ShapePixels {
     };
     int w = 0, h = 0;
     std::vector<Part> parts;
+    /// A wide shape whose columns from `middle` on are all alike keeps only `repeatedColumns` of them
+    /// in its image: those up to `middle`, that many alike, then the last ones, which stand `repeats`
+    /// columns further along in the shape. The alike ones are copied side by side over the width between.
+    int middle = 0, repeats = 0;
 
     ShapePixels(int width, int height) : w(width), h(height) {}
     void lay(std::function<float(float, float)> distance, Shading shading) {
         parts.push_back({std::move(distance), shading});
     }
-    /// Paints the shape into `pixels` (straight 0xAARRGGBB, `pitch` pixels a row); false when it has
-    /// a pixel that is not opaque.
+    /// Where the columns from `first` to `last` (pixels, inclusive) are alike: kept once, if they are many.
+    void repeatColumns(int first, int last) {
+        if (last - first + 1 < 2 * repeatedColumns)
+            return;
+        middle = first;
+        repeats = last - first + 1 - repeatedColumns;
+    }
+    int imageWidth() const { return w - repeats; }
+    /// Paints the shape's image into `pixels` (straight 0xAARRGGBB, `pitch` pixels a row); false when it
+    /// has a pixel that is not opaque.
     bool paint(std::uint32_t* pixels, int pitch) const;
 };
 
@@ -129,7 +142,10 @@ constexpr int blockSize = 8;
 } // namespace
 
 bool ShapePixels::paint(std::uint32_t* pixels, int pitch) const {
+    const int w = imageWidth();
     std::vector<std::array<float, 4>> band(std::size_t(w) * blockSize); // r, g, b, a, premultiplied, 0..1
+    // Blocks stop where the kept columns jump over the repeated ones, so that each lies in one piece.
+    const int jumpAt = repeats > 0 ? middle + repeatedColumns : w;
     bool opaque = true;
     for (int top = 0; top < h; top += blockSize) {
         const int rows = std::min(blockSize, h - top);
@@ -138,14 +154,18 @@ bool ShapePixels::paint(std::uint32_t* pixels, int pitch) const {
             const Shading& shading = part.shading;
             // Most shadings change only down the shape: their colour is worked out once a row.
             const bool across = shading.topLeft != shading.topRight || shading.bottomLeft != shading.bottomRight;
-            for (int left = 0; left < w; left += blockSize) {
-                const int columns = std::min(blockSize, w - left);
+            for (int left = 0; left < w;) {
+                const int columns = std::min(blockSize, (left < jumpAt ? jumpAt : w) - left);
+                const float shift = left < jumpAt ? 0.0f : float(repeats); // from image columns to the shape's
+                const int next = left + columns;
                 // From the block's centre to its farthest pixel centre, and the half pixel of the ramp.
                 float halfW = float(columns - 1) / 2, halfH = float(rows - 1) / 2;
                 float reach = std::sqrt(halfW * halfW + halfH * halfH) + 0.5f + 1e-3f;
-                float d = part.distance(float(left) + float(columns) / 2, float(top) + float(rows) / 2);
-                if (d >= reach)
+                float d = part.distance(shift + float(left) + float(columns) / 2, float(top) + float(rows) / 2);
+                if (d >= reach) {
+                    left = next;
                     continue;
+                }
                 const bool inside = d <= -reach;
                 for (int y = 0; y < rows; ++y) {
                     const float py = float(top + y) + 0.5f;
@@ -157,7 +177,7 @@ bool ShapePixels::paint(std::uint32_t* pixels, int pitch) const {
                         continue;
                     }
                     for (int x = left; x < left + columns; ++x) {
-                        const float px = float(x) + 0.5f;
+                        const float px = shift + float(x) + 0.5f;
                         const float cover = inside ? 1 : coverage(part.distance(px, py));
                         if (cover <= 0)
                             continue;
@@ -168,6 +188,7 @@ bool ShapePixels::paint(std::uint32_t* pixels, int pitch) const {
                                  c[2] * a + under[2] * (1 - a), a + under[3] * (1 - a)};
                     }
                 }
+                left = next;
             }
         }
         for (int y = 0; y < rows; ++y) {
@@ -236,7 +257,7 @@ void Canvas::keepWithin(Images& images, float perPoint) const {
             break;
         auto found = images.byKey.find(*key);
         SDL_DestroyTexture(found->second.texture);
-        images.pixels -= std::size_t(found->second.w) * std::size_t(found->second.h);
+        images.pixels -= std::size_t(found->second.w - found->second.repeats) * std::size_t(found->second.h);
         images.byKey.erase(found);
     }
 }
@@ -293,8 +314,9 @@ void Canvas::shape(const std::string& key, SDL_Point anchor, const ShapePainter&
         paint(pixels);
         if (pixels.w > 0 && pixels.h > 0) {
             // Painted straight into the image's own pixels, with no copy of the shape on the side.
+            const int width = pixels.imageWidth();
             made.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                             pixels.w, pixels.h);
+                                             width, pixels.h);
             void* locked = nullptr;
             int pitch = 0;
             if (made.texture && SDL_LockTexture(made.texture, nullptr, &locked, &pitch) == 0) {
@@ -302,7 +324,7 @@ void Canvas::shape(const std::string& key, SDL_Point anchor, const ShapePainter&
                 // An opaque image is copied, not blended (the software renderer's blending costs many
                 // times more), and in the other layout from the layers' it mostly lands in (see opaqueFormat).
                 SDL_Texture* copied = opaque ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
-                                                                 SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h)
+                                                                 SDL_TEXTUREACCESS_STATIC, width, pixels.h)
                                              : nullptr;
                 if (copied)
                     SDL_UpdateTexture(copied, nullptr, locked, pitch);
@@ -315,11 +337,25 @@ void Canvas::shape(const std::string& key, SDL_Point anchor, const ShapePainter&
             }
             made.w = pixels.w;
             made.h = pixels.h;
-            shapes_.pixels += std::size_t(pixels.w) * std::size_t(pixels.h);
+            made.middle = pixels.middle;
+            made.repeats = pixels.repeats;
+            shapes_.pixels += std::size_t(width) * std::size_t(pixels.h);
         }
         image = &shapes_.byKey.emplace(key, made).first->second;
     }
-    copy(*image, nullptr, {anchor.x, anchor.y, image->w, image->h}, opacity);
+    if (image->repeats == 0)
+        return copy(*image, nullptr, {anchor.x, anchor.y, image->w, image->h}, opacity);
+    // The alike columns are copied, never stretched: a stretched copy takes SDL's slow general blitter.
+    const int middle = image->middle, h = image->h, afterAt = middle + repeatedColumns;
+    const SDL_Rect before{0, 0, middle, h};
+    copy(*image, &before, {anchor.x, anchor.y, middle, h}, opacity);
+    for (int done = 0; done < image->repeats + repeatedColumns; done += repeatedColumns) {
+        const int columns = std::min(repeatedColumns, image->repeats + repeatedColumns - done);
+        const SDL_Rect alike{middle, 0, columns, h};
+        copy(*image, &alike, {anchor.x + middle + done, anchor.y, columns, h}, opacity);
+    }
+    const SDL_Rect after{afterAt, 0, image->w - image->repeats - afterAt, h};
+    copy(*image, &after, {anchor.x + afterAt + image->repeats, anchor.y, after.w, h}, opacity);
 }
 
 namespace {
@@ -387,6 +423,12 @@ void Canvas::framedRoundedRect(Box box, float radius, float width, Colour border
     appendColour(key, bottom);
     shape(key, p.anchor, [&](ShapePixels& image) {
         image = ShapePixels(p.w, p.h);
+        // A column whose centre lies a pixel inside the straight part of every edge meets the shape
+        // only along its top and bottom, so all such columns are alike.
+        float from = p.x0 + r + 1, to = p.x1 - r - 1;
+        if (framed)
+            from = std::max(from, ix0 + ir + 1), to = std::min(to, ix1 - ir - 1);
+        image.repeatColumns(int(std::ceil(from - 0.5f)), int(std::floor(to - 0.5f)));
         auto outer = [&](float x, float y) { return roundedRectDistance(x, y, p.x0, p.y0, p.x1, p.y1, r); };
         if (!framed)
             return image.lay(outer, downward(top, bottom, p.y0, p.y1));

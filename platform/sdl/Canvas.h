@@ -112,7 +112,8 @@ public:
 private:
     struct Image {
         SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;              // pixels
+        int w = 0, h = 0;              // pixels of what it shows
+        int middle = 0, repeats = 0;   // a wide shape's alike columns left out of it (see ShapePixels)
         unsigned long lastFrame = 0;   // the last frame that used it
     };
     /// Prepared images by key, with the pixels they hold together.
