@@ -11,9 +11,9 @@ namespace zestwick::sdl {
 
 namespace {
 // Past this many pixels per square point of kept shapes, or of kept texts, those least recently used
-// are forgotten: a screen's shapes take about two thirds of it.
-constexpr float shapePixelsPerPoint = 1.0f;
-constexpr float textPixelsPerPoint = 1.0f;
+// are forgotten: half a screen's worth holds the screens of a round, a wide shape being kept narrow.
+constexpr float shapePixelsPerPoint = 0.5f;
+constexpr float textPixelsPerPoint = 0.5f;
 constexpr float paintedPixelsPerPoint = 1.0f;
 constexpr float pi = std::numbers::pi_v<float>;
 constexpr int repeatedColumns = 64; // of a wide shape's alike columns, kept in its image

@@ -17,6 +17,10 @@
 #include <memory>
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace zestwick::sdl {
 
 namespace {
@@ -25,6 +29,23 @@ constexpr int canvasWidth = OffscreenFrame::width;
 constexpr int canvasHeight = OffscreenFrame::height;
 constexpr Uint32 idleWakeMilliseconds = 1000;
 constexpr int mostTicksBeforeADraw = 5; // after a stall the game slows down rather than racing to catch up
+
+/// Images of a screen's size (a layer, the sky) each take a mapping of their own, given back whole
+/// when they go: glibc would otherwise raise its threshold after the first one and keep the rest in
+/// a heap that holds on to the freed ones.
+void keepLargeImagesOffTheHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
+/// Hands the heap's free pages back to the system: done once a screen has settled, in the pause
+/// between two frames of the backdrop, so that what its changes freed is not kept.
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 /// A portrait window as tall as fits on the screen (leaving room for the window's frame and the
 /// desktop's panels), narrowed where the screen is narrower than the canvas's shape.
@@ -168,6 +189,7 @@ int runWindow(PlayedGame& game, WindowVideo& video) {
     SDL_RendererInfo info;
     bool framesKept = SDL_GetRendererInfo(video.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 
+    keepLargeImagesOffTheHeap();
     std::unique_ptr<FrameRenderer> frame;
     try {
         frame = std::make_unique<FrameRenderer>(video.renderer, game.shownDisplay());
@@ -185,6 +207,7 @@ int runWindow(PlayedGame& game, WindowVideo& video) {
     const Uint64 tickLength = SDL_GetPerformanceFrequency() / ticksPerSecond;
     Uint64 nextTick = SDL_GetPerformanceCounter();
     FramePacing pacing;
+    bool memoryReturned = false; // since the screen last settled
     FrameLog frameLog(std::cerr);
     SDL_Event event;
     bool pressChanged = false; // a press shown or let go since the last frame
@@ -232,6 +255,10 @@ int runWindow(PlayedGame& game, WindowVideo& video) {
             pacing.drawn(game.shownDisplay().revision());
             session.drawn();
             pressChanged = false;
+            bool settled = frame->ticksPerFrame() > 1;
+            if (settled && !memoryReturned)
+                returnFreedMemory();
+            memoryReturned = settled;
         }
     }
     frame.reset();
