@@ -660,6 +660,15 @@ TEST(Rendering, AFrameFromKeptLayersIsTheFrameDrawnAfresh) {
         float scale = 1;
     };
     const Change nothing = [](Display&) {};
+    // Two ticks into the arrival of a letter on the third tile, which grows as it comes.
+    auto popsUp = [](const char* letter) {
+        return [letter](Display& d) {
+            d.setText("tile3", "texx", letter);
+            for (int tick = 0; tick < 2; ++tick)
+                d.advanceAnimations();
+            ASSERT_TRUE(motionOf(d, d.object("tile3")).moving);
+        };
+    };
     const Case cases[] = {
         {"a tile's letter", 221, nothing, [](Display& d) { d.setText("tile3", "texx", "Q"); }},
         {"a medal's picture", 252, nothing, [](Display& d) { d.showPicture("amedalsx4", 9); }},
@@ -685,6 +694,21 @@ TEST(Rendering, AFrameFromKeptLayersIsTheFrameDrawnAfresh) {
              d.shiftX("meterit", 40);
          },
          1.5f},
+        {"a letter that pops up in place of one popping up", 219, popsUp("Q"), popsUp("W")},
+        {"a letter that pops up in place of one popping up, at twice the size", 219, popsUp("Q"), popsUp("W"), 2},
+        {"a tile's letter at twice the size", 221, nothing, [](Display& d) { d.setText("tile3", "texx", "Q"); }, 2},
+        {"a medal's level lost at twice the size", 252, [](Display& d) { d.showPicture("amedalsx4", 11); },
+         [](Display& d) { d.showPicture("amedalsx4", 1); }, 2},
+        {"a panel shown at twice the size", 219, nothing, [](Display& d) { d.show("helpscreen1"); }, 2},
+        {"a medal shown beside the pop-up's notes, past a live total, at twice the size", 234,
+         [](Display& d) { d.playFrom("score1x", 2); }, [](Display& d) { d.show("medalwin1"); }, 2},
+        {"another screen at twice the size", 221, nothing, [](Display& d) { d.enterPosition(221, 258); }, 2},
+        {"a count-up step at twice the size", 236, nothing,
+         [](Display& d) {
+             d.setText("score1x", "texx", 1234);
+             d.shiftX("meterit", 40);
+         },
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -744,19 +768,55 @@ TEST(Rendering, AKeptLayerFollowsAnObjectThatMovesOutOfIt) {
 // The count-up makes new texts every frame, so the kept texts pass their budget and are forgotten
 // again and again, also between a text and its shadow: every frame stays the one drawn afresh.
 TEST(Rendering, NewTextsEveryFrameOutgrowTheirKeepingUnharmed) {
-    Display kept(layout::allDisplayObjects());
-    kept.enterPosition(0, 236);
-    OffscreenFrame keptFrame(kept);
-    for (int total = 20; total < 420; ++total) {
-        kept.setText("score1x", "texx", total);
-        keptFrame.render();
+    for (float scale : {1.0f, 2.0f}) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        Display kept(layout::allDisplayObjects());
+        kept.enterPosition(0, 236);
+        OffscreenFrame keptFrame(kept, scale);
+        for (int total = 20; total < 420; ++total) {
+            kept.setText("score1x", "texx", total);
+            kept.shiftX("meterit", 1); // a new bar every frame, so that the kept shapes pass their budget too
+            keptFrame.render();
+        }
+        Display fresh(layout::allDisplayObjects());
+        fresh.enterPosition(0, 236);
+        fresh.setText("score1x", "texx", 419);
+        fresh.shiftX("meterit", 400);
+        OffscreenFrame freshFrame(fresh, scale);
+        freshFrame.render();
+        EXPECT_EQ(keptFrame.pixels(), freshFrame.pixels());
     }
-    Display fresh(layout::allDisplayObjects());
-    fresh.enterPosition(0, 236);
-    fresh.setText("score1x", "texx", 419);
-    OffscreenFrame freshFrame(fresh);
-    freshFrame.render();
-    EXPECT_EQ(keptFrame.pixels(), freshFrame.pixels());
+}
+
+// Letters that pop up, fly and fall as a round is played are drawn from images of them at rest,
+// stretched and moved; each frame of the stretch is still the one drawn afresh, at both sizes.
+TEST(Rendering, EveryFrameOfAPlayedRoundIsTheFrameDrawnAfresh) {
+    for (float scale : {1.0f, 2.0f}) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        test::TestGame t;
+        toMenu(t);
+        toRound(t, "........");
+        Game& g = *t;
+        OffscreenFrame kept(g.display, scale);
+        int compared = 0;
+        auto tickAndCompare = [&](int ticks) {
+            for (int tick = 0; tick < ticks; ++tick) {
+                g.tick();
+                kept.render();
+                if (tick % 3 != 1)
+                    continue;
+                OffscreenFrame fresh(g.display, scale);
+                fresh.render();
+                ++compared;
+                ASSERT_EQ(kept.pixels(), fresh.pixels()) << "at position " << g.sequence.current() << ", tick " << tick;
+            }
+        };
+        for (int k = 0; k < 3; ++k) {
+            g.tap(k % 2 ? "Vowel" : "Consonant");
+            tickAndCompare(9);
+        }
+        EXPECT_GE(compared, 9);
+    }
 }
 
 TEST(Rendering, ShapesHaveSmoothedEdges) {

@@ -11,8 +11,9 @@ namespace zestwick::sdl {
 
 namespace {
 // Past this many pixels per square point of kept shapes, or of kept texts, those least recently used
-// are forgotten: half a screen's worth holds the screens of a round, a wide shape being kept narrow.
-constexpr float shapePixelsPerPoint = 0.5f;
+// are forgotten: a screen's worth of shapes, kept narrow where they are wide, holds the screens of a
+// round from one round to the next; texts are smaller and cheaper to make again.
+constexpr float shapePixelsPerPoint = 1.0f;
 constexpr float textPixelsPerPoint = 0.5f;
 constexpr float paintedPixelsPerPoint = 1.0f;
 constexpr float pi = std::numbers::pi_v<float>;

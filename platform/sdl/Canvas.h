@@ -46,7 +46,8 @@ SDL_FRect logicalRect(SDL_Rect pixels, float pixelsPerPoint);
 
 /// Shapes and text in logical points on an SDL renderer whose scale maps them to output pixels.
 /// Every colour is multiplied by `opacity`. Each shape and text is an image painted once at the
-/// output scale, with smoothed edges, and copied pixel for pixel wherever it is drawn again.
+/// output scale, with smoothed edges, and copied pixel for pixel wherever it is drawn again; past a
+/// budget the images least recently used are forgotten, never one that the current frame uses.
 class Canvas {
 public:
     Canvas(SDL_Renderer* renderer, Fonts& fonts);

@@ -27,6 +27,11 @@ namespace zestwick::sdl {
 /// objects cover, before and after, are drawn again. So the frame is always what drawing every object
 /// afresh would give, whatever was drawn before. An object's look may depend on its own state, its
 /// outer objects' and that of the other objects inside them only.
+///
+/// What costs grows with the pixels, so each is paid only where it must be: a layer image is kept in
+/// tiles, each empty, opaque or in between, and only the tiles that show are copied onto the frame,
+/// the opaque ones without blending; an object that moves or scales without an animation of its own
+/// is drawn once at rest into an image of its own (a sprite) that each frame moves and stretches.
 class FrameRenderer {
 public:
     static constexpr int canvasWidth = 540;
