@@ -548,6 +548,40 @@ TEST(Rendering, NothingThatStaysVanishesAndNoRowOverlapsThroughEveryStretch) {
     }
 }
 
+// In the hand-over each letter of the word leaves its slot, which stays drawn where it is: on the
+// last frame of a letter's leaving, its slot shows as it will when the row has settled.
+TEST(Rendering, ASlotStaysDrawnWhileItsLetterLeaves) {
+    test::TestGame t;
+    toMenu(t);
+    t.runToHold();
+    toRound(t, "catsdogt");
+    scoreTheFirstThree(t, test::continueWait);
+    t.runToHold();
+    Game& g = *t;
+    g.tap("continueit");
+    OffscreenFrame frame(g.display);
+    std::map<int, Pixels> frames;
+    for (int i = 0; i < 20 && g.sequence.current() != 248; ++i) {
+        g.tick();
+        frames[g.sequence.current()] = render(frame);
+    }
+    ASSERT_TRUE(frames.contains(248));
+    auto area = [](const Pixels& pixels, Rect r) {
+        Pixels inside;
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x)
+                inside.push_back(pixels[y * OffscreenFrame::width + x]);
+        return inside;
+    };
+    for (int place = 1; place <= 3; ++place) {
+        SCOPED_TRACE(place);
+        int last = 240 + place; // the letter is gone there
+        ASSERT_TRUE(frames.contains(last));
+        Rect slot = g.display.absoluteRect(g.display.object("tile" + std::to_string(place) + "x"));
+        EXPECT_EQ(area(frames[last], slot), area(frames[248], slot)) << "the empty slot is not drawn as its letter leaves";
+    }
+}
+
 // A letter in flight passes over both tile rows: every pixel of its face is the same with the other
 // tiles drawn and hidden, on every frame of the flight. Taps still go by layer.
 TEST(Rendering, ALetterInFlightIsDrawnAboveTheTilesItCrosses) {
