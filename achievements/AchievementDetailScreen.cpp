@@ -1,7 +1,7 @@
 #include "achievements/AchievementCatalogue.h"
 #include "achievements/AchievementNavigation.h"
-#include "app/Game.h"
-#include "app/PositionActions.h"
+#include "achievements/Screens.h"
+#include "core/Game.h"
 
 #include <string>
 

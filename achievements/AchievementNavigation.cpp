@@ -1,7 +1,7 @@
 #include "achievements/AchievementNavigation.h"
 
 #include "achievements/AchievementCatalogue.h"
-#include "app/Game.h"
+#include "core/Game.h"
 
 namespace zestwick {
 

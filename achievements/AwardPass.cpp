@@ -2,8 +2,8 @@
 
 #include "achievements/AchievementCatalogue.h"
 #include "achievements/AwardPopUp.h"
-#include "app/Game.h"
-#include "app/PositionActions.h"
+#include "achievements/Screens.h"
+#include "core/Game.h"
 #include "store/RecordStore.h"
 
 namespace zestwick {

@@ -1,6 +1,6 @@
 #include "achievements/AwardPopUp.h"
 
-#include "app/Game.h"
+#include "core/Game.h"
 
 namespace zestwick {
 

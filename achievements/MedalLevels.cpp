@@ -1,6 +1,6 @@
 #include "achievements/MedalLevels.h"
 
-#include "app/StateFields.h"
+#include "core/StateFields.h"
 
 namespace zestwick {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "achievements/AchievementSetA.h"
-#include "app/State.h"
+#include "core/State.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "achievements/AchievementCatalogue.h"
 #include "achievements/AchievementNavigation.h"
 #include "achievements/MysteryWall.h"
-#include "app/Game.h"
-#include "app/PositionActions.h"
+#include "achievements/Screens.h"
+#include "core/Game.h"
 #include "platform/Random.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "achievements/MedalLevels.h"
-#include "app/Game.h"
-#include "app/PositionActions.h"
-#include "app/StateFields.h"
+#include "achievements/Screens.h"
+#include "core/Game.h"
+#include "core/StateFields.h"
 #include "store/RecordStore.h"
 
 namespace zestwick {

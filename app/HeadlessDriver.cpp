@@ -1,6 +1,6 @@
 #include "app/HeadlessDriver.h"
 
-#include "app/StateJson.h"
+#include "core/StateJson.h"
 
 #include <algorithm>
 #include <cctype>

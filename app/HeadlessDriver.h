@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Game.h"
+#include "core/Game.h"
 
 #include <functional>
 #include <iosfwd>

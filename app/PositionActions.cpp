@@ -1,5 +1,8 @@
 #include "app/PositionActions.h"
 
+#include "achievements/Screens.h"
+#include "game/Screens.h"
+
 #include <initializer_list>
 
 namespace zestwick {

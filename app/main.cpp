@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
-#include "app/Game.h"
 #include "app/HeadlessDriver.h"
+#include "app/PositionActions.h"
+#include "core/Game.h"
+#include "layout/Layouts.h"
 #include "platform/AdvertSettings.h"
 #include "platform/DesktopAdverts.h"
 #include "platform/EncryptedFileStore.h"
@@ -33,7 +35,9 @@ int play(const CommandLine& options, KeyValueStore& store, [[maybe_unused]] Wind
     Game game(Platform{.store = store,
                        .random = random,
                        .adverts = adverts,
-                       .advertSettings = loadAdvertSettings(defaultSettingsFile(), std::cerr)});
+                       .advertSettings = loadAdvertSettings(defaultSettingsFile(), std::cerr)},
+              layout::allDisplayObjects());
+    registerPositionActions(game);
 
     if (options.trace && !game.trace.open(*options.trace)) {
         std::cerr << "zestwick: cannot write the trace file " << *options.trace << '\n';

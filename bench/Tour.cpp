@@ -1,6 +1,8 @@
 #include "Tour.h"
 
 #include "achievements/AwardPopUp.h"
+#include "app/PositionActions.h"
+#include "layout/Layouts.h"
 
 #include <algorithm>
 #include <array>
@@ -103,11 +105,13 @@ std::string buttonNamed(const Display& display, std::string_view prefix) {
 }
 
 SeededGame::SeededGame(std::uint64_t seed) : random(seed), adverts(advertLog) {
-    game = std::make_unique<Game>(Platform{.store = store,
-                                           .random = random,
-                                           .adverts = adverts,
-                                           .advertSettings = {.publisherId = defaultPublisherId,
-                                                              .adUnitId = defaultAdUnitId}});
+    game = std::make_unique<Game>(
+        Platform{.store = store,
+                 .random = random,
+                 .adverts = adverts,
+                 .advertSettings = {.publisherId = defaultPublisherId, .adUnitId = defaultAdUnitId}},
+        layout::allDisplayObjects());
+    registerPositionActions(*game);
 }
 
 void SeededGame::runToHold() {

@@ -4,7 +4,7 @@
 // its frames: the start, ten rounds that each spell the rack's longest word and tap every award
 // shown, the end of the game, the six set pages, the mystery wall and back to the main menu.
 
-#include "app/Game.h"
+#include "core/Game.h"
 #include "platform/DesktopAdverts.h"
 #include "platform/MemoryStore.h"
 #include "platform/Random.h"

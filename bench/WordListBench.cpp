@@ -1,5 +1,7 @@
-#include "app/Game.h"
+#include "app/PositionActions.h"
+#include "core/Game.h"
 #include "game/WordListLoading.h"
+#include "layout/Layouts.h"
 #include "platform/DesktopAdverts.h"
 #include "platform/MemoryStore.h"
 #include "platform/Random.h"
@@ -15,7 +17,11 @@ using namespace zestwick;
 namespace {
 
 struct BenchGame {
-    BenchGame() : random(1), adverts(log), game(Platform{.store = store, .random = random, .adverts = adverts}) {}
+    BenchGame()
+        : random(1), adverts(log),
+          game(Platform{.store = store, .random = random, .adverts = adverts}, layout::allDisplayObjects()) {
+        registerPositionActions(game);
+    }
     MemoryStore store;
     SeededRandom random;
     std::ostringstream log;

@@ -1,6 +1,6 @@
-#include "app/Game.h"
-#include "app/PositionActions.h"
+#include "core/Game.h"
 #include "game/LetterTables.h"
+#include "game/Screens.h"
 #include "store/RecordStore.h"
 
 #include <algorithm>

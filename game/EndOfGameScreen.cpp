@@ -1,8 +1,8 @@
 #include "achievements/AchievementNavigation.h"
 #include "achievements/MedalLevels.h"
-#include "app/Game.h"
-#include "app/PositionActions.h"
+#include "core/Game.h"
 #include "game/PlayerTitles.h"
+#include "game/Screens.h"
 #include "store/RecordStore.h"
 
 #include <string>

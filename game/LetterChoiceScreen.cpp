@@ -1,7 +1,7 @@
-#include "app/Game.h"
-#include "app/PositionActions.h"
+#include "core/Game.h"
 #include "game/HelpPanel.h"
 #include "game/LetterDraw.h"
+#include "game/Screens.h"
 #include "game/Tiles.h"
 
 #include <string>

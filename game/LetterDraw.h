@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/State.h"
+#include "core/State.h"
 #include "platform/Random.h"
 
 #include <string>

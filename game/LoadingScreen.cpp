@@ -1,6 +1,6 @@
-#include "app/Game.h"
-#include "app/PositionActions.h"
-#include "app/StateFields.h"
+#include "core/Game.h"
+#include "core/StateFields.h"
+#include "game/Screens.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
-#include "app/Game.h"
-#include "app/PositionActions.h"
+#include "core/Game.h"
+#include "game/Screens.h"
 #include "game/Tiles.h"
 
 namespace zestwick {

@@ -1,6 +1,6 @@
 #include "achievements/AwardPass.h"
-#include "app/Game.h"
-#include "app/PositionActions.h"
+#include "core/Game.h"
+#include "game/Screens.h"
 
 #include <cmath>
 

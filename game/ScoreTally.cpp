@@ -1,10 +1,10 @@
 #include "achievements/AwardPopUp.h"
 #include "achievements/MedalLevels.h"
 #include "achievements/SetAAwards.h"
-#include "app/Game.h"
-#include "app/PositionActions.h"
-#include "app/StateFields.h"
+#include "core/Game.h"
+#include "core/StateFields.h"
 #include "game/HelpPanel.h"
+#include "game/Screens.h"
 #include "store/RecordStore.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "app/Game.h"
-#include "app/LifecycleHandlers.h"
-#include "app/PositionActions.h"
-#include "app/StateFields.h"
+#include "core/Game.h"
+#include "core/LifecycleHandlers.h"
+#include "core/StateFields.h"
 #include "game/LetterTables.h"
+#include "game/Screens.h"
 #include "game/Tiles.h"
 #include "platform/Random.h"
 

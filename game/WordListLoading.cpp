@@ -1,7 +1,7 @@
 #include "game/WordListLoading.h"
 
-#include "app/Game.h"
-#include "app/PositionActions.h"
+#include "core/Game.h"
+#include "game/Screens.h"
 #include "wordlists/WordListData.h"
 
 namespace zestwick {

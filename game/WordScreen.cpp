@@ -1,7 +1,7 @@
-#include "app/Game.h"
-#include "app/PositionActions.h"
-#include "app/StateFields.h"
+#include "core/Game.h"
+#include "core/StateFields.h"
 #include "game/HelpPanel.h"
+#include "game/Screens.h"
 #include "game/Tiles.h"
 #include "game/WordCheck.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/StateFields.h"
+#include "core/StateFields.h"
+#include "core/WriteBuffer.h"
 #include "platform/KeyValueStore.h"
-#include "app/WriteBuffer.h"
 
 #include <array>
 #include <string>

@@ -1,5 +1,5 @@
 #include "achievements/AchievementCatalogue.h"
-#include "app/StateFields.h"
+#include "core/StateFields.h"
 #include "store/RecordStore.h"
 
 #include <gtest/gtest.h>

@@ -83,13 +83,15 @@ TEST(AdvertSettings, MalformedSettingsSkipEveryAdvertCallAndTheGameGoesOn) {
     SeededRandom random(1);
     std::ostringstream log;
     DesktopAdverts adverts(log);
-    Game game(Platform{.store = store, .random = random, .adverts = adverts,
-                       .advertSettings = {.publisherId = "bad", .adUnitId = "bad", .valid = false}});
-    game.start();
+    auto game = test::makeGame(Platform{.store = store,
+                                        .random = random,
+                                        .adverts = adverts,
+                                        .advertSettings = {.publisherId = "bad", .adUnitId = "bad", .valid = false}});
+    game->start();
     for (int i = 0; i < 10; ++i)
-        game.tick();
-    EXPECT_EQ(game.sequence.current(), 3);
-    game.requestInterstitialAdvert();
+        game->tick();
+    EXPECT_EQ(game->sequence.current(), 3);
+    game->requestInterstitialAdvert();
     EXPECT_EQ(adverts.calls(), 0);
     EXPECT_EQ(log.str(), "");
 }

@@ -176,11 +176,11 @@ TEST(AwardPass, AnAwardIsEarnedOnceEverAndLoadsEarnedAfterARelaunch) {
     ASSERT_EQ(round.g().state.xb4, 1);
 
     // A new run on the same store.
-    round.t.game = std::make_unique<Game>(
-        Platform{.store = round.t.store,
-                 .random = round.t.random,
-                 .adverts = round.t.adverts,
-                 .advertSettings = {.publisherId = defaultPublisherId, .adUnitId = defaultAdUnitId}});
+    round.t.game =
+        test::makeGame(Platform{.store = round.t.store,
+                                .random = round.t.random,
+                                .adverts = round.t.adverts,
+                                .advertSettings = {.publisherId = defaultPublisherId, .adUnitId = defaultAdUnitId}});
     Game& g = round.g();
     g.start();
     round.t.runToHold();

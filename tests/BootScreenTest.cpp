@@ -1,6 +1,6 @@
 #include "TestGame.h"
 
-#include "app/StateFields.h"
+#include "core/StateFields.h"
 
 #include <gtest/gtest.h>
 

@@ -120,12 +120,13 @@ TEST(RecordStore, FirstLaunchCreatesEveryRecordInOneWriteAndTheNextWritesNothing
         EXPECT_EQ(text(bytes), "0     ") << key;
     }
 
-    Game second(Platform{.store = t.store, .random = t.random, .adverts = t.adverts, .advertSettings = {}});
-    second.start();
-    second.tick();
-    ASSERT_EQ(second.sequence.current(), 2);
+    auto second =
+        test::makeGame(Platform{.store = t.store, .random = t.random, .adverts = t.adverts, .advertSettings = {}});
+    second->start();
+    second->tick();
+    ASSERT_EQ(second->sequence.current(), 2);
     EXPECT_EQ(t.store.writes(), before + 1);
-    EXPECT_TRUE(second.state.writeintbytes.bytes.empty());
+    EXPECT_TRUE(second->state.writeintbytes.bytes.empty());
 }
 
 TEST(RecordStore, TheGameKeepsItsRecordsInTheDataDirectory) {

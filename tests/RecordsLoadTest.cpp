@@ -1,7 +1,7 @@
 #include "TestGame.h"
 
 #include "achievements/MedalLevels.h"
-#include "app/StateFields.h"
+#include "core/StateFields.h"
 #include "store/RecordStore.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "RoundFixture.h"
 
-#include "app/StateFields.h"
+#include "core/StateFields.h"
 #include "game/LetterDraw.h"
 #include "game/Tiles.h"
 

@@ -1,7 +1,7 @@
 #include "RoundFixture.h"
 #include "TestGame.h"
 
-#include "app/StateFields.h"
+#include "core/StateFields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "app/StateJson.h"
+#include "core/StateJson.h"
 
-#include "app/StateFields.h"
+#include "core/StateFields.h"
 
 namespace zestwick {
 

@@ -1,6 +1,6 @@
-#include "app/LifecycleHandlers.h"
+#include "core/LifecycleHandlers.h"
 
-#include "app/Game.h"
+#include "core/Game.h"
 
 namespace zestwick {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/WriteBuffer.h"
+#include "core/WriteBuffer.h"
 
 #include <array>
 #include <string>

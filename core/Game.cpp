@@ -1,20 +1,17 @@
-#include "app/Game.h"
+#include "core/Game.h"
 
-#include "app/PositionActions.h"
-#include "layout/Layouts.h"
 #include "platform/Motion.h"
 
 namespace zestwick {
 
-Game::Game(Platform platform)
-    : display(layout::allDisplayObjects()), store(platform.store), random(platform.random),
-      adverts(platform.adverts), advertSettings(std::move(platform.advertSettings)) {
+Game::Game(Platform platform, std::vector<ObjectSpec> objects)
+    : display(std::move(objects)), store(platform.store), random(platform.random), adverts(platform.adverts),
+      advertSettings(std::move(platform.advertSettings)) {
     sequence.setEnterListener([this](int from, int to) {
         display.enterPosition(from, to);
         trace.position(to, false);
         holdTraced_ = false;
     });
-    registerPositionActions(*this);
 }
 
 void Game::start() { sequence.start(); }

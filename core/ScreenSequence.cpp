@@ -1,4 +1,4 @@
-#include "app/ScreenSequence.h"
+#include "core/ScreenSequence.h"
 
 #include <stdexcept>
 #include <string>

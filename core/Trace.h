@@ -12,7 +12,6 @@ class Trace {
 public:
     /// Opens the file for appending; false when it cannot be opened.
     bool open(const std::string& path);
-    bool isOpen() const { return file_.is_open(); }
 
     void position(int position, bool held);
     void tap(std::string_view object, bool reached);

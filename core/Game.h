@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/ScreenSequence.h"
-#include "app/State.h"
-#include "app/Trace.h"
+#include "core/ScreenSequence.h"
+#include "core/State.h"
+#include "core/Trace.h"
 #include "platform/AdvertSettings.h"
 #include "platform/Adverts.h"
 #include "platform/Display.h"
@@ -13,6 +13,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zestwick {
 
@@ -24,12 +25,14 @@ struct Platform {
     AdvertSettings advertSettings;
 };
 
-/// The whole game: its state object, its screen sequence with every position action registered,
-/// its display objects and the platform services it calls. The platform layer (window or headless
-/// driver) calls the entry points below; screens reach everything through the Game they are given.
+/// The whole game: its state object, its screen sequence, its display objects and the platform
+/// services it calls. The entry gives it the display objects of every layout and registers the
+/// screens' position actions (app/PositionActions.h) before start(). The platform layer (window
+/// or headless driver) calls the entry points below; screens reach everything through the Game
+/// they are given.
 class Game final : public PlayedGame {
 public:
-    explicit Game(Platform platform);
+    Game(Platform platform, std::vector<ObjectSpec> objects);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
