@@ -2,6 +2,7 @@
 #include "achievements/AchievementNavigation.h"
 #include "achievements/Screens.h"
 #include "core/Game.h"
+#include "core/Positions.h"
 
 #include <string>
 
@@ -88,7 +89,7 @@ void showDetail(Game& g) {
 } // namespace
 
 void registerAchievementDetailScreen(Game& game) {
-    game.sequence.setAction(achievementDetailPosition, [&game] { showDetail(game); });
+    game.sequence.setAction(positions::achievementDetailScreen.first, [&game] { showDetail(game); });
 }
 
 } // namespace zestwick

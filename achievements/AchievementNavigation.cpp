@@ -2,6 +2,7 @@
 
 #include "achievements/AchievementCatalogue.h"
 #include "core/Game.h"
+#include "core/Positions.h"
 
 namespace zestwick {
 
@@ -12,8 +13,8 @@ using Handler = void (*)(Game&);
 template <int Target> void jumpTo(Game& g) { g.sequence.jump(Target); }
 
 constexpr std::array<Handler, 6> setPageJumps{
-    jumpTo<setPagePosition(1)>, jumpTo<setPagePosition(2)>, jumpTo<setPagePosition(3)>,
-    jumpTo<setPagePosition(4)>, jumpTo<setPagePosition(5)>, jumpTo<setPagePosition(6)>,
+    jumpTo<positions::setPage(1)>, jumpTo<positions::setPage(2)>, jumpTo<positions::setPage(3)>,
+    jumpTo<positions::setPage(4)>, jumpTo<positions::setPage(5)>, jumpTo<positions::setPage(6)>,
 };
 
 } // namespace
@@ -30,9 +31,9 @@ void wireNavigation(Game& game, const NavigationControls& controls) {
         if (!controls.tabHandlers[k].empty())
             game.attach(controls.tabs[k], controls.tabHandlers[k], setPageJumps[k]);
     if (!controls.mainMenuHandler.empty())
-        game.attach(controls.mainMenu, controls.mainMenuHandler, jumpTo<menuEntranceEnd>);
+        game.attach(controls.mainMenu, controls.mainMenuHandler, jumpTo<positions::menuEntrance.last>);
     if (!controls.wallHandler.empty())
-        game.attach(controls.wall, controls.wallHandler, jumpTo<mysteryWallPosition>);
+        game.attach(controls.wall, controls.wallHandler, jumpTo<positions::mysteryWallScreen.first>);
 }
 
 } // namespace zestwick

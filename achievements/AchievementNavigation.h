@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Positions.h"
+
 #include <array>
 #include <string_view>
 
@@ -12,9 +14,9 @@ class Game;
 /// control labelled but unwired, so that no screen leads to itself.
 struct NavigationControls {
     std::array<std::string_view, 6> tabs;        // sets A to F
-    std::array<std::string_view, 6> tabHandlers; // jump to the set page, 252 to 257
-    std::string_view mainMenu, mainMenuHandler;  // jumps to 158, the end of the menu entrance
-    std::string_view wall, wallHandler;          // jumps to 258, the mystery wall
+    std::array<std::string_view, 6> tabHandlers; // jump to the set page
+    std::string_view mainMenu, mainMenuHandler;  // jumps to the end of the menu entrance
+    std::string_view wall, wallHandler;          // jumps to the mystery wall
 };
 
 inline constexpr NavigationControls endOfGameNavigation{
@@ -75,12 +77,6 @@ inline constexpr NavigationControls wallNavigation{
     .mainMenu = "achmainmenu7", .mainMenuHandler = "fl_MouseClickHandlerMENUACH7",
     .wall = "wall7", .wallHandler = "",
 };
-
-inline constexpr int menuEntranceEnd = 158;
-inline constexpr int achievementDetailPosition = 251;
-inline constexpr int mysteryWallPosition = 258;
-/// The page of set number 1 to 6.
-constexpr int setPagePosition(int setNumber) { return 251 + setNumber; }
 
 /// Labels the tabs "Set A" to "Set F" and the buttons "Main menu" and "Wall".
 void labelNavigation(Game& game, const NavigationControls& controls);

@@ -2,6 +2,7 @@
 #include "achievements/AchievementNavigation.h"
 #include "achievements/Screens.h"
 #include "core/Game.h"
+#include "core/Positions.h"
 
 #include <string>
 #include <utility>
@@ -16,7 +17,7 @@ using Handler = void (*)(Game&);
 template <int SetNumber, int Index> void openDetail(Game& g) {
     g.state.chooseachpage = SetNumber;
     g.state.chooseach = Index;
-    g.sequence.jump(achievementDetailPosition);
+    g.sequence.jump(positions::achievementDetailScreen.first);
 }
 
 template <int SetNumber, std::size_t... I> constexpr std::array<Handler, 12> medalHandlersOf(std::index_sequence<I...>) {
@@ -64,7 +65,7 @@ void showSetPage(Game& g, const AchievementSet& set) {
 
 void registerAchievementSetScreen(Game& game) {
     for (const auto& set : achievementCatalogue)
-        game.sequence.setAction(setPagePosition(set.number), [&game, &set] { showSetPage(game, set); });
+        game.sequence.setAction(positions::setPage(set.number), [&game, &set] { showSetPage(game, set); });
 }
 
 } // namespace zestwick

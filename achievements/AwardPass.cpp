@@ -4,14 +4,13 @@
 #include "achievements/AwardPopUp.h"
 #include "achievements/Screens.h"
 #include "core/Game.h"
+#include "core/Positions.h"
 #include "store/RecordStore.h"
 
 namespace zestwick {
 
 namespace {
 
-/// Sets C to F follow set B's position, one position each.
-constexpr int firstSetPosition = 229;
 constexpr int setNumberB = 2;
 
 void award(Game& g, const Achievement& entry) {
@@ -41,7 +40,7 @@ void startAwardPass(Game& g) {
 
 void registerAwardPass(Game& game) {
     for (int setNumber = setNumberB + 1; setNumber <= achievementSets; ++setNumber)
-        game.sequence.setAction(firstSetPosition + setNumber - setNumberB,
+        game.sequence.setAction(positions::awardPass.first + setNumber - setNumberB,
                                 [&game, setNumber] { awardSet(game, setNumber); });
 }
 

@@ -3,6 +3,7 @@
 #include "achievements/MysteryWall.h"
 #include "achievements/Screens.h"
 #include "core/Game.h"
+#include "core/Positions.h"
 #include "platform/Random.h"
 
 #include <string>
@@ -50,7 +51,7 @@ void showWall(Game& g) {
 } // namespace
 
 void registerMysteryWallScreen(Game& game) {
-    game.sequence.setAction(mysteryWallPosition, [&game] { showWall(game); });
+    game.sequence.setAction(positions::mysteryWallScreen.first, [&game] { showWall(game); });
 }
 
 } // namespace zestwick

@@ -1,14 +1,13 @@
 #include "achievements/MedalLevels.h"
 #include "achievements/Screens.h"
 #include "core/Game.h"
+#include "core/Positions.h"
 #include "core/StateFields.h"
 #include "store/RecordStore.h"
 
 namespace zestwick {
 
 namespace {
-
-constexpr int valueLoad = 72, medalSetUp = 74;
 
 void loadAchievementValues(Game& g) {
     RecordStore records(g.store, g.state.writeintbytes);
@@ -30,8 +29,8 @@ void setUpMedals(Game& g) {
 } // namespace
 
 void registerRecordsLoad(Game& game) {
-    game.sequence.setAction(valueLoad, [&game] { loadAchievementValues(game); });
-    game.sequence.setAction(medalSetUp, [&game] { setUpMedals(game); });
+    game.sequence.setAction(positions::achievementValueLoad, [&game] { loadAchievementValues(game); });
+    game.sequence.setAction(positions::medalSetUp, [&game] { setUpMedals(game); });
 }
 
 } // namespace zestwick

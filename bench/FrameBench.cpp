@@ -3,6 +3,7 @@
 // frame, and the peak memory of the process.
 #ifdef ZESTWICK_HAS_WINDOW
 
+#include "core/Positions.h"
 #include "layout/Layouts.h"
 #include "platform/Display.h"
 #include "platform/sdl/OffscreenFrame.h"
@@ -26,7 +27,7 @@ void setTexts(Display& d, const std::string& prefix, const std::string& field, i
 
 // Each screen as a player sees it at its fullest.
 void scoreScreen(Display& d) {
-    d.enterPosition(0, 236);
+    d.enterPosition(0, positions::scoreScreen.last);
     setTexts(d, "tile", "texx", 8, "Q");
     d.setText("librarylookup", "scoring", "12480");
     d.setX("meterit", -200);
@@ -41,7 +42,7 @@ void scoreScreen(Display& d) {
 }
 
 void setPage(Display& d) {
-    d.enterPosition(0, 252);
+    d.enterPosition(0, positions::setPage(1));
     for (int k = 1; k <= 12; ++k) {
         d.showPicture("amedalsx" + std::to_string(k), k < 11 ? k + 1 : 11);
         d.setText("amedalsx" + std::to_string(k), "medaltext", "Level " + std::to_string(k));
@@ -50,7 +51,7 @@ void setPage(Display& d) {
 }
 
 void helpOverLetterChoice(Display& d) {
-    d.enterPosition(0, 219);
+    d.enterPosition(0, positions::letterChoice);
     setTexts(d, "tile", "texx", 5, "E");
     d.setText("testing", "texx", "Round 4 / 10");
     d.show("helpscreen1");
@@ -58,13 +59,13 @@ void helpOverLetterChoice(Display& d) {
 }
 
 void rejectedWord(Display& d) {
-    d.enterPosition(0, 221);
+    d.enterPosition(0, positions::wordScreen.first);
     setTexts(d, "tile", "texx", 8, "S");
     d.playFrom("errornowordz", 2);
 }
 
 void mysteryWall(Display& d) {
-    d.enterPosition(0, 258);
+    d.enterPosition(0, positions::mysteryWallScreen.first);
     for (int k = 1; k <= 22; ++k)
         d.setText("tilesx", "mysterytext" + std::to_string(k), "W");
     d.showPicture("tilesxbc", 16);
@@ -103,7 +104,7 @@ void startUpToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         Display display(layout::allDisplayObjects());
         sdl::OffscreenFrame frame(display);
-        display.enterPosition(0, 3);
+        display.enterPosition(0, positions::startScreen.first);
         frame.render();
         benchmark::DoNotOptimize(frame.pixel(270, 604));
     }

@@ -2,6 +2,7 @@
 
 #include "achievements/AwardPopUp.h"
 #include "app/PositionActions.h"
+#include "core/Positions.h"
 #include "layout/Layouts.h"
 
 #include <algorithm>
@@ -17,32 +18,7 @@ namespace zestwick::bench {
 
 namespace {
 
-constexpr int startScreen = 3, mainMenu = 159, wordScreen = 221, continueWait = 236, endOfGame = 250,
-              mysteryWall = 258;
 constexpr int rounds = 10;
-
-struct ScreenStretch {
-    std::string_view screen;
-    int first, last;
-};
-constexpr std::array screens{
-    ScreenStretch{.screen = "BootScreen", .first = 1, .last = 2},
-    ScreenStretch{.screen = "StartScreen", .first = 3, .last = 4},
-    ScreenStretch{.screen = "TitleIntroScreen", .first = 5, .last = 69},
-    ScreenStretch{.screen = "LoadingScreen", .first = 70, .last = 128},
-    ScreenStretch{.screen = "MainMenuScreen", .first = 129, .last = 159},
-    ScreenStretch{.screen = "NewGameScreen", .first = 160, .last = 178},
-    ScreenStretch{.screen = "RoundHeaderScreen", .first = 179, .last = 217},
-    ScreenStretch{.screen = "LetterChoiceScreen", .first = 218, .last = 220},
-    ScreenStretch{.screen = "WordScreen", .first = 221, .last = 224},
-    ScreenStretch{.screen = "ScoreScreen", .first = 225, .last = 236},
-    ScreenStretch{.screen = "RoundHandoverScreen", .first = 237, .last = 249},
-    ScreenStretch{.screen = "EndOfGameScreen", .first = 250, .last = 250},
-    ScreenStretch{.screen = "AchievementDetailScreen", .first = 251, .last = 251},
-    ScreenStretch{.screen = "AchievementSetScreen", .first = 252, .last = 257},
-    ScreenStretch{.screen = "MysteryWallScreen", .first = 258, .last = 258},
-};
-static_assert(screens.back().last == 258);
 
 constexpr std::array<std::string_view, 7> awardObjects{"medalwin1", "medalwin2", "medalwin3", "medalwin4",
                                                        "medalwin5", "medalwin6", "medalwindescrip"};
@@ -120,12 +96,12 @@ void SeededGame::runToHold() {
 }
 
 void playTour(Game& game, const std::function<void(const std::string& object)>& tapAndHold) {
-    expectPosition(game, startScreen, "the start");
+    expectPosition(game, positions::startScreen.first, "the start");
     tapAndHold("startappx");
-    expectPosition(game, mainMenu, "Press to start");
+    expectPosition(game, positions::mainMenuScreen.last, "Press to start");
     tapAndHold("startgame");
     for (int round = 1; round <= rounds; ++round) {
-        for (int draw = 0; game.sequence.current() != wordScreen; ++draw) {
+        for (int draw = 0; game.sequence.current() != positions::wordScreen.first; ++draw) {
             if (draw == 40)
                 throw std::runtime_error("the letter choice never reached the word screen");
             tapAndHold(draw % 2 ? "Vowel" : "Consonant");
@@ -133,26 +109,26 @@ void playTour(Game& game, const std::function<void(const std::string& object)>& 
         for (int slot : longestWord(game.state))
             tapAndHold("button_" + std::to_string(slot));
         tapAndHold("Submit");
-        expectPosition(game, continueWait, "round " + std::to_string(round) + "'s word");
+        expectPosition(game, positions::scoreScreen.last, "round " + std::to_string(round) + "'s word");
         for (int slot = 1; slot <= awardSlots; ++slot)
             if (const DisplayObject& award = game.display.object(awardObjects[slot - 1]);
                 game.display.visible(award) && !award.handlers.empty())
                 tapAndHold(std::string(awardObjects[slot - 1]));
         tapAndHold("continueit");
     }
-    expectPosition(game, endOfGame, "the tenth Continue");
+    expectPosition(game, positions::endOfGameScreen.first, "the tenth Continue");
     for (char set : std::string("ABCDEF"))
         tapAndHold(buttonNamed(game.display, std::string("page") + set));
     tapAndHold(buttonNamed(game.display, "wall"));
-    expectPosition(game, mysteryWall, "Wall");
+    expectPosition(game, positions::mysteryWallScreen.first, "Wall");
     tapAndHold(buttonNamed(game.display, "achmainmenu"));
-    expectPosition(game, mainMenu, "the wall's Main menu");
+    expectPosition(game, positions::mainMenuScreen.last, "the wall's Main menu");
 }
 
 std::string_view screenOf(int position) {
-    for (const ScreenStretch& stretch : screens)
-        if (position >= stretch.first && position <= stretch.last)
-            return stretch.screen;
+    for (const positions::Screen& screen : positions::screens)
+        if (screen.positions.contains(position))
+            return screen.name;
     return "before the start";
 }
 
@@ -201,9 +177,9 @@ FrameFigures reportFrames(std::ostream& out, const std::string& title, const std
         << "  " << std::left << std::setw(26) << "screen (ms)" << std::right << std::setw(6) << "frames" << std::setw(8)
         << "p50" << std::setw(8) << "p95" << std::setw(8) << "p99" << std::setw(8) << "worst" << std::setw(9)
         << ">16.7ms" << '\n';
-    for (const ScreenStretch& stretch : screens)
-        if (auto found = byScreen.find(stretch.screen); found != byScreen.end())
-            row(stretch.screen, figuresOf(found->second));
+    for (const positions::Screen& screen : positions::screens)
+        if (auto found = byScreen.find(screen.name); found != byScreen.end())
+            row(screen.name, figuresOf(found->second));
     FrameFigures popUps = figuresOf(awardPopUps);
     row("award pop-up frames", popUps);
     FrameFigures total = figuresOf(all);

@@ -9,6 +9,7 @@
 
 #include "Tour.h"
 #include "WindowOnX.h"
+#include "core/Positions.h"
 #include "platform/sdl/Letterbox.h"
 
 #include <benchmark/benchmark.h>
@@ -274,7 +275,7 @@ void spellALongestWord(ClickedWindow& window) {
     for (int slot : longestWord(window.twin().state))
         window.tapAndHold("button_" + std::to_string(slot));
     window.tapAndHold("Submit");
-    if (window.twin().sequence.current() != 236)
+    if (window.twin().sequence.current() != positions::scoreScreen.last)
         throw Unmeasurable("the word was not taken");
 }
 
@@ -285,7 +286,7 @@ const WaitingScreen waitingScreens[] = {
      .reach =
          [](ClickedWindow& w) {
              w.tapAndHold("startgame");
-             for (int draw = 0; w.twin().sequence.current() != 221; ++draw) {
+             for (int draw = 0; w.twin().sequence.current() != positions::wordScreen.first; ++draw) {
                  if (draw == 40)
                      throw Unmeasurable("the letter choice never reached the word screen");
                  w.tapAndHold(draw % 2 ? "Vowel" : "Consonant");

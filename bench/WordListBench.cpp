@@ -35,7 +35,7 @@ void loadingStep(benchmark::State& bench) {
     const WordListLoadingStep& step = wordListLoadingSteps[static_cast<std::size_t>(bench.range(0))];
     BenchGame g;
     for (auto _ : bench) {
-        g.game.sequence.jump(step.position);
+        g.game.sequence.jump(step.position());
         bench.PauseTiming();
         WordList().swap(g.game.state.*step.list);
         bench.ResumeTiming();
@@ -61,7 +61,7 @@ BENCHMARK(embeddedWordListBytes);
 // S is the largest list; its greatest word is compared last.
 void wordCheckScanOfListS(benchmark::State& bench) {
     BenchGame g;
-    g.game.sequence.jump(wordListLoadingSteps['s' - 'a'].position);
+    g.game.sequence.jump(wordListLoadingSteps['s' - 'a'].position());
     const WordList& list = g.game.state.words;
     const std::string word = list.back();
     for (auto _ : bench) {

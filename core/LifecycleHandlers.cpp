@@ -1,14 +1,9 @@
 #include "core/LifecycleHandlers.h"
 
 #include "core/Game.h"
+#include "core/Positions.h"
 
 namespace zestwick {
-
-namespace {
-constexpr int awardPass = 229;
-constexpr int letterChoiceLoop = 219;
-constexpr int loadingScreen = 70;
-} // namespace
 
 void halt(Game& g) {
     State& s = g.state;
@@ -23,7 +18,7 @@ void halt(Game& g) {
         g.display.setText("continueit", "gentexty", "Continue");
         s.scoreanim = false;
         g.display.stop("backgroundrainbow");
-        g.sequence.jump(awardPass);
+        g.sequence.jump(positions::awardPass.first);
     }
     if (s.maingamechoose)
         g.sequence.hold();
@@ -33,7 +28,7 @@ void restart(Game& g) {
     State& s = g.state;
     if (s.splash) {
         s.splashstop = false;
-        if (s.resumegoto == loadingScreen)
+        if (s.resumegoto == positions::loadingScreen.first)
             s.splash = false;
         // Before the first checkpoint there is no resume position: the intro simply plays on.
         if (s.resumegoto != 0)
@@ -42,7 +37,7 @@ void restart(Game& g) {
     if (s.sparkle)
         g.display.play("backgroundrainbow");
     if (s.maingamechoose)
-        g.sequence.jump(letterChoiceLoop);
+        g.sequence.jump(positions::letterChoice);
 }
 
 } // namespace zestwick

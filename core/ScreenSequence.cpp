@@ -7,7 +7,7 @@ namespace zestwick {
 
 namespace {
 void requireValid(int position) {
-    if (position < ScreenSequence::firstPosition || position > ScreenSequence::lastPosition)
+    if (position < positions::first || position > positions::last)
         throw std::out_of_range("no sequence position " + std::to_string(position));
 }
 } // namespace
@@ -20,13 +20,13 @@ void ScreenSequence::setAction(int position, Action action) {
 }
 
 bool ScreenSequence::hasAction(int position) const {
-    return position >= firstPosition && position <= lastPosition && actions_[position];
+    return position >= positions::first && position <= positions::last && actions_[position];
 }
 
-void ScreenSequence::start() { jump(firstPosition); }
+void ScreenSequence::start() { jump(positions::first); }
 
 void ScreenSequence::tick() {
-    if (playing_ && current_ < lastPosition)
+    if (playing_ && current_ < positions::last)
         enter(current_ + 1);
 }
 
@@ -44,7 +44,7 @@ void ScreenSequence::enter(int position) {
     if (actions_[position])
         actions_[position]();
     // The last position always holds, so the sequence never plays past it.
-    if (current_ == lastPosition)
+    if (current_ == positions::last)
         playing_ = false;
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "core/Positions.h"
+
 #include <array>
 #include <functional>
 
 namespace zestwick {
 
-/// The numbered positions 1 to 258 that drive the whole game. While it plays, the sequence moves
-/// on by one position per display tick; entering a position runs its action, if it has one.
-/// An action or a handler may hold the sequence or jump it to another position.
+/// The numbered positions that drive the whole game (core/Positions.h names them). While it plays,
+/// the sequence moves on by one position per display tick; entering a position runs its action, if
+/// it has one. An action or a handler may hold the sequence or jump it to another position.
 class ScreenSequence {
 public:
-    static constexpr int firstPosition = 1;
-    static constexpr int lastPosition = 258;
     using Action = std::function<void()>;
     /// Told of every entered position before its action runs (the display's stretch rule, traces).
     using EnterListener = std::function<void(int from, int to)>;
@@ -38,7 +38,7 @@ public:
 private:
     void enter(int position);
 
-    std::array<Action, lastPosition + 1> actions_{};
+    std::array<Action, positions::last + 1> actions_{};
     EnterListener onEnter_;
     int current_ = 0;
     bool playing_ = false;

@@ -1,4 +1,5 @@
 #include "core/Game.h"
+#include "core/Positions.h"
 #include "game/LetterTables.h"
 #include "game/Screens.h"
 #include "store/RecordStore.h"
@@ -69,8 +70,8 @@ void bootStartValues(Game& g) {
 } // namespace
 
 void registerBootScreen(Game& game) {
-    game.sequence.setAction(1, [] {});
-    game.sequence.setAction(2, [&game] { bootStartValues(game); });
+    game.sequence.setAction(positions::bootScreen.first, [] {});
+    game.sequence.setAction(positions::bootScreen.last, [&game] { bootStartValues(game); });
 }
 
 } // namespace zestwick

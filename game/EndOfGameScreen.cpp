@@ -1,6 +1,7 @@
 #include "achievements/AchievementNavigation.h"
 #include "achievements/MedalLevels.h"
 #include "core/Game.h"
+#include "core/Positions.h"
 #include "game/PlayerTitles.h"
 #include "game/Screens.h"
 #include "store/RecordStore.h"
@@ -11,7 +12,6 @@ namespace zestwick {
 
 namespace {
 
-constexpr int endOfGame = 250;
 constexpr int roundsPerGame = 10;
 
 /// Neither record shows an award: the new levels appear on the set A page from now on.
@@ -59,7 +59,7 @@ void endTheGame(Game& g) {
 } // namespace
 
 void registerEndOfGameScreen(Game& game) {
-    game.sequence.setAction(endOfGame, [&game] { endTheGame(game); });
+    game.sequence.setAction(positions::endOfGameScreen.first, [&game] { endTheGame(game); });
 }
 
 } // namespace zestwick

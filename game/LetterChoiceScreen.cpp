@@ -1,4 +1,5 @@
 #include "core/Game.h"
+#include "core/Positions.h"
 #include "game/HelpPanel.h"
 #include "game/LetterDraw.h"
 #include "game/Screens.h"
@@ -9,9 +10,6 @@
 namespace zestwick {
 
 namespace {
-
-constexpr int roundHeader = 179, roundSetUp = 218, letterChoice = 219, passKeptLetter = 220;
-constexpr int wordScreen = 221, menuEntranceEnd = 158;
 
 std::string marker(int slot) {
     return "input" + std::to_string(slot);
@@ -40,7 +38,7 @@ void draw(Game& g, const char* button, std::string (*drawLetter)(State&, RandomS
         g.display.showPicture(marker(slot), 1);
     showOnRackRow(g.display, s.gameletters);
     ++s.choose;
-    g.sequence.jump(letterChoice);
+    g.sequence.jump(positions::letterChoice);
 }
 
 void fl_MouseClickHandler11(Game& g) {
@@ -60,7 +58,7 @@ void fl_MouseClickHandlerMENUEXIT(Game& g) {
     // Cleared before the jump: a deactivation in the tick before the menu clears it itself would
     // otherwise hold at 158, and the activation would re-enter a letter choice with no handlers.
     g.state.maingamechoose = false;
-    g.sequence.jump(menuEntranceEnd);
+    g.sequence.jump(positions::menuEntrance.last);
     g.requestInterstitialAdvert();
 }
 
@@ -85,7 +83,7 @@ void chooseLetter(Game& g) {
     s.maingamechoose = true;
     if (s.choose > rackSlots) {
         s.letchoose = false;
-        g.sequence.jump(wordScreen);
+        g.sequence.jump(positions::wordScreen.first);
     } else if (s.gameletters[s.choose].empty()) {
         clearSlotHighlights(g.display);
         g.display.setTransparency(slotHighlight(s.choose), 100);
@@ -101,10 +99,12 @@ void chooseLetter(Game& g) {
 } // namespace
 
 void registerLetterChoiceScreen(Game& game) {
-    game.sequence.setAction(roundHeader, [&game] { showRoundHeader(game); });
-    game.sequence.setAction(roundSetUp, [&game] { setUpRound(game); });
-    game.sequence.setAction(letterChoice, [&game] { chooseLetter(game); });
-    game.sequence.setAction(passKeptLetter, [&game] { game.sequence.jump(letterChoice); });
+    game.sequence.setAction(positions::roundHeaderScreen.first, [&game] { showRoundHeader(game); });
+    game.sequence.setAction(positions::letterChoiceScreen.first, [&game] { setUpRound(game); });
+    game.sequence.setAction(positions::letterChoice, [&game] { chooseLetter(game); });
+    // A slot that kept its letter from the last round passes on to the next one.
+    game.sequence.setAction(positions::letterChoiceScreen.last,
+                            [&game] { game.sequence.jump(positions::letterChoice); });
 }
 
 } // namespace zestwick

@@ -1,4 +1,5 @@
 #include "core/Game.h"
+#include "core/Positions.h"
 #include "core/StateFields.h"
 #include "game/Screens.h"
 
@@ -23,8 +24,8 @@ void wordTotal(Game& g) {
 } // namespace
 
 void registerLoadingScreen(Game& game) {
-    game.sequence.setAction(70, [&game] { loadingLabel(game, "Loading dictionary"); });
-    game.sequence.setAction(99, [&game] { wordTotal(game); });
+    game.sequence.setAction(positions::loadingScreen.first, [&game] { loadingLabel(game, "Loading dictionary"); });
+    game.sequence.setAction(positions::wordTotal, [&game] { wordTotal(game); });
 }
 
 } // namespace zestwick

@@ -1,4 +1,5 @@
 #include "core/Game.h"
+#include "core/Positions.h"
 #include "game/LetterTables.h"
 #include "game/Screens.h"
 #include "game/Tiles.h"
@@ -11,10 +12,6 @@ namespace zestwick {
 
 namespace {
 
-constexpr int newGame = 160;
-constexpr int achievementSetA = 252;
-constexpr int mysteryWall = 258;
-
 void label(Game& g, std::string_view button, std::string_view text) {
     g.display.setText(button, "gentexty", text);
 }
@@ -26,13 +23,13 @@ void leaveMenu(Game& g, std::string_view button, std::string_view handlerName, i
 }
 
 void fl_MouseClickHandlerSG(Game& g) {
-    leaveMenu(g, "startgame", "fl_MouseClickHandlerSG", newGame);
+    leaveMenu(g, "startgame", "fl_MouseClickHandlerSG", positions::newGameScreen.first);
 }
 void fl_MouseClickHandlerACH(Game& g) {
-    leaveMenu(g, "achievements", "fl_MouseClickHandlerACH", achievementSetA);
+    leaveMenu(g, "achievements", "fl_MouseClickHandlerACH", positions::setPage(1));
 }
 void fl_MouseClickHandlerMWW(Game& g) {
-    leaveMenu(g, "moreappsx", "fl_MouseClickHandlerMWW", mysteryWall);
+    leaveMenu(g, "moreappsx", "fl_MouseClickHandlerMWW", positions::mysteryWallScreen.first);
 }
 void fl_MouseClickHandler200(Game& g) {
     g.lifecycle.requestExit();
@@ -102,9 +99,9 @@ void startNewGame(Game& g) {
 } // namespace
 
 void registerMainMenuScreen(Game& game) {
-    game.sequence.setAction(129, [&game] { labelMenuButtons(game); });
-    game.sequence.setAction(159, [&game] { mainMenu(game); });
-    game.sequence.setAction(newGame, [&game] { startNewGame(game); });
+    game.sequence.setAction(positions::mainMenuScreen.first, [&game] { labelMenuButtons(game); });
+    game.sequence.setAction(positions::mainMenuScreen.last, [&game] { mainMenu(game); });
+    game.sequence.setAction(positions::newGameScreen.first, [&game] { startNewGame(game); });
 }
 
 } // namespace zestwick

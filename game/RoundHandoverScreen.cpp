@@ -1,12 +1,11 @@
 #include "core/Game.h"
+#include "core/Positions.h"
 #include "game/Screens.h"
 #include "game/Tiles.h"
 
 namespace zestwick {
 
 namespace {
-
-constexpr int handOver = 237, clearDrawnFlags = 248, backToRoundHeader = 249, roundHeader = 179;
 
 /// The letters the word did not use stay in their slots; the slots it emptied are drawn again.
 void handOverRack(Game& g) {
@@ -27,12 +26,13 @@ void handOverRack(Game& g) {
 } // namespace
 
 void registerRoundHandoverScreen(Game& game) {
-    game.sequence.setAction(handOver, [&game] { handOverRack(game); });
-    game.sequence.setAction(clearDrawnFlags, [&game] {
+    game.sequence.setAction(positions::roundHandoverScreen.first, [&game] { handOverRack(game); });
+    game.sequence.setAction(positions::clearDrawnFlags, [&game] {
         State& s = game.state;
         s.qup = s.xup = s.jup = s.zup = 0;
     });
-    game.sequence.setAction(backToRoundHeader, [&game] { game.sequence.jump(roundHeader); });
+    game.sequence.setAction(positions::roundHandoverScreen.last,
+                            [&game] { game.sequence.jump(positions::roundHeaderScreen.first); });
 }
 
 } // namespace zestwick

@@ -1,5 +1,6 @@
 #include "achievements/AwardPass.h"
 #include "core/Game.h"
+#include "core/Positions.h"
 #include "game/Screens.h"
 
 #include <cmath>
@@ -8,9 +9,6 @@ namespace zestwick {
 
 namespace {
 
-constexpr int countUpPass = 226, countUpCheck = 227, countUpEnd = 228, roundScoreToTotal = 229;
-constexpr int continueWiring = 234, continueWait = 236;
-constexpr int roundHandover = 237, endOfGame = 250;
 constexpr int lastCountUpPass = 50;
 
 void showRoundScoreOnMeter(Game& g, int value) {
@@ -43,27 +41,27 @@ void addRoundScoreToTotal(Game& g) {
 }
 
 void fl_MouseClickHandlerContinue(Game& g) {
-    g.sequence.jump(g.state.turns < 1 ? endOfGame : roundHandover);
+    g.sequence.jump(g.state.turns < 1 ? positions::endOfGameScreen.first : positions::roundHandoverScreen.first);
 }
 
 } // namespace
 
 void registerScoreScreen(Game& game) {
-    game.sequence.setAction(countUpPass, [&game] { countUp(game); });
-    game.sequence.setAction(countUpCheck, [&game] {
+    game.sequence.setAction(positions::countUpPass, [&game] { countUp(game); });
+    game.sequence.setAction(positions::countUpCheck, [&game] {
         if (game.state.spellloop < lastCountUpPass)
-            game.sequence.jump(countUpPass);
+            game.sequence.jump(positions::countUpPass);
     });
-    game.sequence.setAction(countUpEnd, [&game] { endCountUp(game); });
+    game.sequence.setAction(positions::countUpEnd, [&game] { endCountUp(game); });
     // The award pass of sets B to F follows these steps, in this position and the next four.
-    game.sequence.setAction(roundScoreToTotal, [&game] {
+    game.sequence.setAction(positions::awardPass.first, [&game] {
         addRoundScoreToTotal(game);
         startAwardPass(game);
     });
-    game.sequence.setAction(continueWiring, [&game] {
+    game.sequence.setAction(positions::continueWiring, [&game] {
         game.attach("continueit", "fl_MouseClickHandlerContinue", fl_MouseClickHandlerContinue);
     });
-    game.sequence.setAction(continueWait, [&game] { game.sequence.hold(); });
+    game.sequence.setAction(positions::scoreScreen.last, [&game] { game.sequence.hold(); });
 }
 
 } // namespace zestwick

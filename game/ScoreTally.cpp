@@ -2,6 +2,7 @@
 #include "achievements/MedalLevels.h"
 #include "achievements/SetAAwards.h"
 #include "core/Game.h"
+#include "core/Positions.h"
 #include "core/StateFields.h"
 #include "game/HelpPanel.h"
 #include "game/Screens.h"
@@ -16,7 +17,6 @@ namespace zestwick {
 
 namespace {
 
-constexpr int scoreTally = 225;
 constexpr int turnsInFirstRound = 10;
 constexpr int openingWordRecord = 5;
 constexpr int longestRun = 4;
@@ -147,7 +147,7 @@ void tallyScore(Game& g) {
 } // namespace
 
 void registerScoreTally(Game& game) {
-    game.sequence.setAction(scoreTally, [&game] { tallyScore(game); });
+    game.sequence.setAction(positions::scoreScreen.first, [&game] { tallyScore(game); });
 }
 
 } // namespace zestwick

@@ -1,5 +1,6 @@
 #include "core/Game.h"
 #include "core/LifecycleHandlers.h"
+#include "core/Positions.h"
 #include "core/StateFields.h"
 #include "game/LetterTables.h"
 #include "game/Screens.h"
@@ -10,11 +11,9 @@ namespace zestwick {
 
 namespace {
 
-constexpr int titleIntroStart = 5;
-
 void STARTAPP(Game& g) {
     g.display.detach("startappx", "STARTAPP");
-    g.sequence.jump(titleIntroStart);
+    g.sequence.jump(positions::titleIntroScreen.first);
 }
 
 void startScreen(Game& g) {
@@ -36,7 +35,7 @@ void startScreen(Game& g) {
 } // namespace
 
 void registerStartScreen(Game& game) {
-    game.sequence.setAction(3, [&game] { startScreen(game); });
+    game.sequence.setAction(positions::startScreen.first, [&game] { startScreen(game); });
 }
 
 } // namespace zestwick

@@ -21,7 +21,7 @@ void appendEntries(WordList& list, std::string_view data) {
 
 void registerWordListLoading(Game& game) {
     for (const WordListLoadingStep& step : wordListLoadingSteps) {
-        game.sequence.setAction(step.position, [&game, &step] {
+        game.sequence.setAction(step.position(), [&game, &step] {
             game.display.setText("dicletterxx", "dicletterx", step.loadingLetter);
             appendEntries(game.state.*step.list, builtInWordList(step.initial));
             game.display.setX("sliderx", step.barX);

@@ -1,4 +1,5 @@
 #include "core/Game.h"
+#include "core/Positions.h"
 #include "core/StateFields.h"
 #include "game/HelpPanel.h"
 #include "game/Screens.h"
@@ -13,7 +14,6 @@ namespace zestwick {
 
 namespace {
 
-constexpr int wordScreenSetUp = 221, neverReached = 222, scoreTally = 225;
 constexpr int shortestWord = 3;
 
 void showRows(Game& g) {
@@ -119,7 +119,7 @@ void fl_MouseClickHandler10(Game& g) {
         g.display.playFrom("errornowordz", 2);
         return;
     }
-    g.sequence.jump(scoreTally);
+    g.sequence.jump(positions::scoreScreen.first);
 }
 
 void fl_MouseClickHandlerHELP2(Game& g) {
@@ -155,8 +155,8 @@ void setUpWordScreen(Game& g) {
 } // namespace
 
 void registerWordScreen(Game& game) {
-    game.sequence.setAction(wordScreenSetUp, [&game] { setUpWordScreen(game); });
-    game.sequence.setAction(neverReached, [&game] { game.sequence.hold(); });
+    game.sequence.setAction(positions::wordScreen.first, [&game] { setUpWordScreen(game); });
+    game.sequence.setAction(positions::wordScreenStop, [&game] { game.sequence.hold(); });
 }
 
 } // namespace zestwick

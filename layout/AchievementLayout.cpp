@@ -1,3 +1,4 @@
+#include "core/Positions.h"
 #include "layout/LayoutHelpers.h"
 #include "layout/Layouts.h"
 
@@ -6,13 +7,12 @@
 namespace zestwick::layout {
 
 std::vector<ObjectSpec> achievementScreens() {
-    constexpr int detailPosition = 251;
     std::vector<ObjectSpec> objects{
-        {.name = "medalzoomx", .kind = ObjectKind::Picture, .stretch = {detailPosition, detailPosition},
+        {.name = "medalzoomx", .kind = ObjectKind::Picture, .stretch = positions::achievementDetailScreen,
          .pictures = 11, .rect = {170, 110, 200, 200}, .layer = 10, .art = Art::Medal},
-        {.name = "medalzoomx2", .kind = ObjectKind::Picture, .stretch = {detailPosition, detailPosition},
+        {.name = "medalzoomx2", .kind = ObjectKind::Picture, .stretch = positions::achievementDetailScreen,
          .pictures = 11, .rect = {236, 330, 68, 68}, .layer = 10, .art = Art::Medal},
-        {.name = "achievetextmovx", .kind = ObjectKind::TextHolder, .stretch = {detailPosition, detailPosition},
+        {.name = "achievetextmovx", .kind = ObjectKind::TextHolder, .stretch = positions::achievementDetailScreen,
          .fields = {{.field = "achievtext1", .holder = "achievetextmovx", .rect = {10, 0, 460, 60},
                      .style = {.size = 30, .bold = true}},
                     {.field = "achievtext2", .holder = "achievetextmovx", .rect = {10, 70, 460, 160},
@@ -21,12 +21,12 @@ std::vector<ObjectSpec> achievementScreens() {
                      .style = {.size = 22}}},
          .rect = {30, 420, 480, 330}, .layer = 10, .art = Art::Panel},
     };
-    append(objects, achievementNavigation(detailPosition, "x", "0"));
+    append(objects, achievementNavigation(positions::achievementDetailScreen.first, "x", "0"));
 
-    // One page per set, 252 (set A) to 257 (set F), each with its own twelve medal buttons.
+    // One page per set, A to F, each with its own twelve medal buttons.
     constexpr std::string_view sets = "abcdef";
     for (int page = 1; page <= 6; ++page) {
-        int position = 251 + page;
+        int position = positions::setPage(page);
         std::string medal = std::string(1, sets[page - 1]) + "medalsx{}";
         append(objects, numbered({.name = medal, .kind = ObjectKind::Button, .stretch = {position, position},
                                   .fields = {{.field = "medaltext", .holder = "medaltextxx", .rect = {0, 118, 160, 34},
@@ -39,9 +39,8 @@ std::vector<ObjectSpec> achievementScreens() {
 }
 
 std::vector<ObjectSpec> mysteryWallScreen() {
-    constexpr int wallPosition = 258;
     std::vector<ObjectSpec> objects{
-        {.name = "tilesx", .kind = ObjectKind::Group, .stretch = {wallPosition, wallPosition},
+        {.name = "tilesx", .kind = ObjectKind::Group, .stretch = positions::mysteryWallScreen,
          .rect = {30, 120, 480, 620}, .layer = 10, .art = Art::Panel},
     };
     // 22 letters in rows of 6, 5, 6 and 5, centred in the wall with even margins.
@@ -68,9 +67,9 @@ std::vector<ObjectSpec> mysteryWallScreen() {
     };
     for (const auto& group : groups)
         objects.push_back({.name = group.name, .parent = "tilesx", .kind = ObjectKind::Picture,
-                           .stretch = {wallPosition, wallPosition}, .picture = group.pictures,
+                           .stretch = positions::mysteryWallScreen, .picture = group.pictures,
                            .pictures = group.pictures, .rect = group.rect, .layer = 11, .art = Art::WallTile});
-    append(objects, achievementNavigation(wallPosition, "7", "7"));
+    append(objects, achievementNavigation(positions::mysteryWallScreen.first, "7", "7"));
     return objects;
 }
 

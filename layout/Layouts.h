@@ -10,15 +10,15 @@ namespace zestwick::layout {
 // and look. Objects that span several screens live with the first of them.
 
 std::vector<ObjectSpec> sharedObjects();        // background, rack row and word row
-std::vector<ObjectSpec> startScreen();          // 3 to 4
-std::vector<ObjectSpec> loadingScreen();        // 70 to 128
-std::vector<ObjectSpec> mainMenuScreen();       // 129 to 159
-std::vector<ObjectSpec> roundScreens();         // 179 to 220, and the slot highlights to 224
-std::vector<ObjectSpec> wordScreen();           // 221 to 236
-std::vector<ObjectSpec> scoreScreen();          // 225 to 236
-std::vector<ObjectSpec> endOfGameScreen();      // 250, and the title bar to 258
-std::vector<ObjectSpec> achievementScreens();   // 251 to 257
-std::vector<ObjectSpec> mysteryWallScreen();    // 258
+std::vector<ObjectSpec> startScreen();          // the start screen
+std::vector<ObjectSpec> loadingScreen();        // the loading screen
+std::vector<ObjectSpec> mainMenuScreen();       // the menu and its entrance
+std::vector<ObjectSpec> roundScreens();         // the round header and the letter choice
+std::vector<ObjectSpec> wordScreen();           // the word screen, its help to the score screen
+std::vector<ObjectSpec> scoreScreen();          // the score screen
+std::vector<ObjectSpec> endOfGameScreen();      // the end of the game, and the title bar to the wall
+std::vector<ObjectSpec> achievementScreens();   // the detail and the six set pages
+std::vector<ObjectSpec> mysteryWallScreen();    // the wall
 
 /// Gives the objects the movements of every screen: its entrance, exit and letters arriving.
 void addMovements(std::vector<ObjectSpec>& objects);

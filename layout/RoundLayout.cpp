@@ -1,3 +1,4 @@
+#include "core/Positions.h"
 #include "layout/LayoutHelpers.h"
 #include "layout/Layouts.h"
 
@@ -6,6 +7,15 @@
 namespace zestwick::layout {
 
 namespace {
+
+// What stays from the round header on: through the letter choice, the word screen or the score screen.
+constexpr Stretch headerToLetterChoice =
+    positions::through(positions::roundHeaderScreen, positions::letterChoiceScreen);
+constexpr Stretch headerToWord = positions::through(positions::roundHeaderScreen, positions::wordScreen);
+constexpr Stretch headerToScore = positions::through(positions::roundHeaderScreen, positions::scoreScreen);
+// The word screen's help stays open over the score screen.
+constexpr Stretch wordToScore = positions::through(positions::wordScreen, positions::scoreScreen);
+
 constexpr const char* letterChoiceHelp =
     "Tap \"Vowel\" or \"Consonant\" at each marked slot to draw a letter. A rack holds at most two of A, E, O, "
     "B, D, L, M, N, P, R, S and T, one of every other letter, and J, Q, X and Z once per game.\n\n"
@@ -34,60 +44,60 @@ ObjectSpec helpPanel(const char* name, Stretch stretch, const char* text, int te
 
 std::vector<ObjectSpec> roundScreens() {
     std::vector<ObjectSpec> objects{
-        {.name = "testing", .kind = ObjectKind::TextHolder, .stretch = {179, 220},
+        {.name = "testing", .kind = ObjectKind::TextHolder, .stretch = headerToLetterChoice,
          .fields = {{.field = "texx", .holder = "testing", .style = {.size = 34, .bold = true}}},
          .rect = {20, 40, 300, 70}, .layer = 10, .art = Art::Title},
-        {.name = "score1x", .kind = ObjectKind::Animated, .stretch = {179, 236},
+        {.name = "score1x", .kind = ObjectKind::Animated, .stretch = headerToScore,
          .fields = {{.field = "texx", .holder = "score1x", .style = {.size = 32, .bold = true}}}, .pictures = 12,
          .rect = {340, 40, 180, 70}, .layer = 10, .art = Art::Label},
-        {.name = "ChooseBar", .kind = ObjectKind::Group, .stretch = {179, 224}, .rect = {0, 0, 0, 0}},
-        {.name = "Vowel", .kind = ObjectKind::Button, .stretch = {179, 220}, .fields = {buttonLabel(30)},
+        {.name = "ChooseBar", .kind = ObjectKind::Group, .stretch = headerToWord, .rect = {0, 0, 0, 0}},
+        {.name = "Vowel", .kind = ObjectKind::Button, .stretch = headerToLetterChoice, .fields = {buttonLabel(30)},
          .pictures = 6, .rect = {30, buttonRowY, 230, 84}, .layer = 10, .art = Art::Button},
-        {.name = "Consonant", .kind = ObjectKind::Button, .stretch = {179, 220}, .fields = {buttonLabel(30)},
+        {.name = "Consonant", .kind = ObjectKind::Button, .stretch = headerToLetterChoice, .fields = {buttonLabel(30)},
          .pictures = 6, .rect = {280, buttonRowY, 230, 84}, .layer = 10, .art = Art::Button},
-        {.name = "menuxx", .kind = ObjectKind::Button, .stretch = {179, 220}, .fields = {buttonLabel(26)},
+        {.name = "menuxx", .kind = ObjectKind::Button, .stretch = headerToLetterChoice, .fields = {buttonLabel(26)},
          .pictures = 6, .rect = {30, 860, 220, 70}, .layer = 10, .art = Art::QuietButton},
-        {.name = "helpxx", .kind = ObjectKind::Button, .stretch = {218, 220}, .fields = {buttonLabel(26, "Help")},
-         .pictures = 6, .rect = {290, 860, 220, 70}, .layer = 10, .art = Art::Button},
-        helpPanel("helpscreen1", {218, 220}, letterChoiceHelp),
-        {.name = "helpclearx", .kind = ObjectKind::Button, .stretch = {218, 220}, .fields = {buttonLabel(26, "Close")},
-         .shown = false, .rect = helpCloseRect, .layer = 60, .art = Art::Button},
+        {.name = "helpxx", .kind = ObjectKind::Button, .stretch = positions::letterChoiceScreen,
+         .fields = {buttonLabel(26, "Help")}, .pictures = 6, .rect = {290, 860, 220, 70}, .layer = 10, .art = Art::Button},
+        helpPanel("helpscreen1", positions::letterChoiceScreen, letterChoiceHelp),
+        {.name = "helpclearx", .kind = ObjectKind::Button, .stretch = positions::letterChoiceScreen,
+         .fields = {buttonLabel(26, "Close")}, .shown = false, .rect = helpCloseRect, .layer = 60, .art = Art::Button},
     };
     append(objects, numbered({.name = "ChooseVertical{}", .parent = "ChooseBar", .kind = ObjectKind::Picture,
-                              .stretch = {179, 224}, .alpha = 0, .rect = {12, 290, 66, 130}, .layer = 5,
+                              .stretch = headerToWord, .alpha = 0, .rect = {12, 290, 66, 130}, .layer = 5,
                               .art = Art::SlotHighlight},
                              8, 64));
-    append(objects, numbered({.name = "input{}", .kind = ObjectKind::Picture, .stretch = {218, 220}, .pictures = 2,
-                              .rect = {29, 384, 32, 28}, .layer = 10, .art = Art::SlotMarker},
+    append(objects, numbered({.name = "input{}", .kind = ObjectKind::Picture, .stretch = positions::letterChoiceScreen,
+                              .pictures = 2, .rect = {29, 384, 32, 28}, .layer = 10, .art = Art::SlotMarker},
                              8, 64));
     return objects;
 }
 
 std::vector<ObjectSpec> wordScreen() {
     std::vector<ObjectSpec> objects{
-        {.name = "Reset", .kind = ObjectKind::Button, .stretch = {221, 224}, .fields = {buttonLabel(28)},
+        {.name = "Reset", .kind = ObjectKind::Button, .stretch = positions::wordScreen, .fields = {buttonLabel(28)},
          .pictures = 6, .rect = {30, buttonRowY, 230, 84}, .layer = 10, .art = Art::Button},
-        {.name = "Submit", .kind = ObjectKind::Button, .stretch = {221, 224}, .fields = {buttonLabel(28)},
+        {.name = "Submit", .kind = ObjectKind::Button, .stretch = positions::wordScreen, .fields = {buttonLabel(28)},
          .pictures = 6, .rect = {280, buttonRowY, 230, 84}, .layer = 10, .art = Art::Button},
-        {.name = "error3", .kind = ObjectKind::Animated, .stretch = {221, 224},
+        {.name = "error3", .kind = ObjectKind::Animated, .stretch = positions::wordScreen,
          .fields = {{.field = "message", .holder = "error3", .text = "Too short", .style = {.size = 34, .bold = true}}},
          .pictures = 40, .rect = {70, 560, 400, 70}, .layer = 30, .art = Art::Message},
-        {.name = "errornowordz", .kind = ObjectKind::Animated, .stretch = {221, 224},
+        {.name = "errornowordz", .kind = ObjectKind::Animated, .stretch = positions::wordScreen,
          .fields = {{.field = "message", .holder = "errornowordz", .text = "Not a word",
                      .style = {.size = 34, .bold = true}}},
          .pictures = 40, .rect = {70, 560, 400, 70}, .layer = 30, .art = Art::Message},
-        {.name = "helpxx2", .kind = ObjectKind::Button, .stretch = {221, 236},
+        {.name = "helpxx2", .kind = ObjectKind::Button, .stretch = wordToScore,
          .fields = {buttonLabel(26, "Help")},
          .pictures = 12, .rect = {290, 860, 220, 70}, .layer = 10, .art = Art::Button},
-        helpPanel("helpscreen2", {221, 236}, wordHelp, 126),
-        {.name = "lettervalues", .parent = "helpscreen2", .kind = ObjectKind::Picture, .stretch = {221, 236},
+        helpPanel("helpscreen2", wordToScore, wordHelp, 126),
+        {.name = "lettervalues", .parent = "helpscreen2", .kind = ObjectKind::Picture, .stretch = wordToScore,
          .rect = {24, 204, 432, 92}, .layer = 51, .art = Art::LetterValues},
-        {.name = "helpclearx2", .kind = ObjectKind::Button, .stretch = {221, 236},
+        {.name = "helpclearx2", .kind = ObjectKind::Button, .stretch = wordToScore,
          .fields = {buttonLabel(26, "Close")},
          .shown = false, .rect = helpCloseRect, .layer = 60, .art = Art::Button},
     };
     // Tap areas over the rack tiles.
-    append(objects, numbered({.name = "button_{}", .kind = ObjectKind::TapArea, .stretch = {221, 224},
+    append(objects, numbered({.name = "button_{}", .kind = ObjectKind::TapArea, .stretch = positions::wordScreen,
                               .rect = {16, 300, 58, 72}, .layer = 20},
                              8, 64));
     return objects;

@@ -1,3 +1,4 @@
+#include "core/Positions.h"
 #include "layout/LayoutHelpers.h"
 #include "layout/Layouts.h"
 
@@ -7,28 +8,29 @@ namespace zestwick::layout {
 
 std::vector<ObjectSpec> startScreen() {
     return {
-        {.name = "startappx", .kind = ObjectKind::Button, .stretch = {3, 4}, .fields = {buttonLabel(32)},
-         .pictures = 6, .rect = {110, 560, 320, 88}, .layer = 10, .art = Art::Button},
+        {.name = "startappx", .kind = ObjectKind::Button, .stretch = positions::startScreen,
+         .fields = {buttonLabel(32)}, .pictures = 6, .rect = {110, 560, 320, 88}, .layer = 10, .art = Art::Button},
     };
 }
 
 std::vector<ObjectSpec> loadingScreen() {
     return {
-        {.name = "loadtextxx", .kind = ObjectKind::TextHolder, .stretch = {70, 128},
+        {.name = "loadtextxx", .kind = ObjectKind::TextHolder, .stretch = positions::loadingScreen,
          .fields = {{.field = "loadtextx", .holder = "loadtextxx", .style = {.size = 30, .bold = true}}},
          .rect = {20, 420, 500, 60}, .layer = 10, .art = Art::Label},
-        {.name = "dicletterxx", .kind = ObjectKind::TextHolder, .stretch = {70, 128},
+        {.name = "dicletterxx", .kind = ObjectKind::TextHolder, .stretch = positions::loadingScreen,
          .fields = {{.field = "dicletterx", .holder = "dicletterxx", .style = {.size = 64, .bold = true}}},
          .rect = {220, 500, 100, 100}, .layer = 10, .art = Art::PlainTile},
-        {.name = "sliderx", .kind = ObjectKind::Picture, .stretch = {70, 128}, .x = -497,
+        {.name = "sliderx", .kind = ObjectKind::Picture, .stretch = positions::loadingScreen, .x = -497,
          .barRange = std::pair{-497.0, 310.0}, .rect = {40, 640, 460, 28}, .layer = 10, .art = Art::MeterBar},
     };
 }
 
 std::vector<ObjectSpec> mainMenuScreen() {
-    // Labelled from the start: a "Main menu" jumps to 158, whose frame comes before 159 labels them.
+    // Labelled from the start: a "Main menu" jumps to the end of the entrance, whose frame comes before
+    // the menu's hold labels them.
     auto menuButton = [](const char* name, const char* label, int y, Art art) {
-        return ObjectSpec{.name = name, .kind = ObjectKind::Button, .stretch = {129, 159},
+        return ObjectSpec{.name = name, .kind = ObjectKind::Button, .stretch = positions::mainMenuScreen,
                           .fields = {buttonLabel(30, label)}, .pictures = 6, .rect = {90, y, 360, 80}, .layer = 10,
                           .art = art};
     };

@@ -29,7 +29,7 @@ enum class AtLastPicture {
 struct Stretch {
     int first = 0;
     int last = 0;
-    bool contains(int position) const { return position >= first && position <= last; }
+    constexpr bool contains(int position) const { return position >= first && position <= last; }
 };
 
 /// A rectangle in logical points of the 540 x 960 portrait canvas.

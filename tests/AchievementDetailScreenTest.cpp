@@ -1,6 +1,7 @@
 #include "AtMainMenu.h"
 
 #include "achievements/AchievementNavigation.h"
+#include "core/Positions.h"
 
 #include <gtest/gtest.h>
 
@@ -16,22 +17,22 @@ constexpr std::string_view setLetters = "abcdef";
 
 /// The navigation of the achievement screen at a position.
 const NavigationControls& navigationAt(int position) {
-    if (position == achievementDetailPosition)
+    if (position == positions::achievementDetailScreen.first)
         return detailNavigation;
-    if (position == mysteryWallPosition)
+    if (position == positions::mysteryWallScreen.first)
         return wallNavigation;
-    return setPageNavigation[position - setPagePosition(1)];
+    return setPageNavigation[position - positions::setPage(1)];
 }
 
 /// Opens the detail screen of entry `index` of set number `setNumber` through its medal button.
 void openDetail(AtMainMenu& t, int setNumber, int index) {
-    if (t.position() == 159)
+    if (t.position() == positions::mainMenuScreen.last)
         t.press("achievements");
-    if (t.position() != setPagePosition(setNumber))
+    if (t.position() != positions::setPage(setNumber))
         t.press(navigationAt(t.position()).tabs[setNumber - 1]);
-    ASSERT_EQ(t.position(), setPagePosition(setNumber));
+    ASSERT_EQ(t.position(), positions::setPage(setNumber));
     t.press(std::string(1, setLetters[setNumber - 1]) + "medalsx" + std::to_string(index));
-    ASSERT_EQ(t.position(), achievementDetailPosition);
+    ASSERT_EQ(t.position(), positions::achievementDetailScreen.first);
 }
 
 struct DetailCase {
@@ -162,17 +163,17 @@ TEST(AchievementDetailScreen, WiresAllSixTabsMainMenuAndWall) {
         for (int k = 0; k < 6; ++k)
             EXPECT_EQ(t.text(detailNavigation.tabs[k], "achtext"), "Set " + std::string(1, "ABCDEF"[k]));
         t.press(detailNavigation.tabs[target - 1]);
-        EXPECT_EQ(t.position(), setPagePosition(target));
+        EXPECT_EQ(t.position(), positions::setPage(target));
     }
     AtMainMenu t;
     openDetail(t, 1, 1);
     EXPECT_EQ(t.text("wall0", "gentexty"), "Wall");
     t.press("wall0");
-    EXPECT_EQ(t.position(), mysteryWallPosition);
+    EXPECT_EQ(t.position(), positions::mysteryWallScreen.first);
     openDetail(t, 1, 1);
     EXPECT_EQ(t.text("achmainmenu0", "gentexty"), "Main menu");
     t.press("achmainmenu0");
-    EXPECT_EQ(t.position(), 159);
+    EXPECT_EQ(t.position(), positions::mainMenuScreen.last);
     EXPECT_EQ(t->state.chooseachpage, 1) << "the pick outlives the screen";
     EXPECT_EQ(t->state.chooseach, 1);
 }

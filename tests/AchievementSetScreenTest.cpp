@@ -2,6 +2,7 @@
 
 #include "achievements/AchievementCatalogue.h"
 #include "achievements/AchievementNavigation.h"
+#include "core/Positions.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@ using test::AtMainMenu;
 
 namespace {
 
-constexpr int mainMenu = 159;
 constexpr std::string_view setLetters = "abcdef";
 
 std::string medalButton(int setNumber, int index) {
@@ -26,7 +26,7 @@ void openSetPage(AtMainMenu& t, int setNumber) {
     t.press("achievements");
     if (setNumber != 1)
         t.press(setPageNavigation[0].tabs[setNumber - 1]);
-    ASSERT_EQ(t.position(), setPagePosition(setNumber));
+    ASSERT_EQ(t.position(), positions::setPage(setNumber));
 }
 
 void earnWholeSet(State& s, int setNumber) {
@@ -115,14 +115,14 @@ TEST(AchievementSetScreen, OwnTabIsUnwiredAndEveryOtherTabOpensItsPage) {
         EXPECT_EQ(t.handlers(ownTabs[s - 1]), 0u);
         t->tap(ownTabs[s - 1]);
         t.runToHold();
-        EXPECT_EQ(t.position(), setPagePosition(s)) << "own tab of set " << s;
+        EXPECT_EQ(t.position(), positions::setPage(s)) << "own tab of set " << s;
         for (int target = 1; target <= 6; ++target) {
             if (target == s)
                 continue;
             t.press(ownTabs[target - 1]);
-            EXPECT_EQ(t.position(), setPagePosition(target)) << ownTabs[target - 1];
+            EXPECT_EQ(t.position(), positions::setPage(target)) << ownTabs[target - 1];
             t.press(setPageNavigation[target - 1].tabs[s - 1]);
-            EXPECT_EQ(t.position(), setPagePosition(s));
+            EXPECT_EQ(t.position(), positions::setPage(s));
         }
     }
 }
@@ -131,7 +131,7 @@ TEST(AchievementSetScreen, MedalButtonRecordsItsSetAndIndexAndOpensTheDetail) {
     AtMainMenu t;
     openSetPage(t, 4);
     t.press("dmedalsx9");
-    EXPECT_EQ(t.position(), achievementDetailPosition);
+    EXPECT_EQ(t.position(), positions::achievementDetailScreen.first);
     EXPECT_EQ(t->state.chooseachpage, 4);
     EXPECT_EQ(t->state.chooseach, 9);
     EXPECT_EQ(t.text("medaltitle", "medaltitletexty"), "Letter W - Word 5");
@@ -156,11 +156,11 @@ TEST(AchievementSetScreen, EveryMedalButtonOfEveryPagePicksItsOwnEntry) {
     t.press("achievements");
     for (int s = 1; s <= 6; ++s)
         for (int i = 1; i <= 12; ++i) {
-            if (t.position() == achievementDetailPosition)
+            if (t.position() == positions::achievementDetailScreen.first)
                 t.press(detailNavigation.tabs[s - 1]);
-            ASSERT_EQ(t.position(), setPagePosition(s));
+            ASSERT_EQ(t.position(), positions::setPage(s));
             t.press(medalButton(s, i));
-            ASSERT_EQ(t.position(), achievementDetailPosition);
+            ASSERT_EQ(t.position(), positions::achievementDetailScreen.first);
             EXPECT_EQ(t->state.chooseachpage, s);
             EXPECT_EQ(t->state.chooseach, i);
             EXPECT_EQ(t.text("medaltitle", "medaltitletexty"), achievementAt(s, i)->detailTitle);
@@ -172,11 +172,11 @@ TEST(AchievementSetScreen, MainMenuAndWallLeaveEveryPage) {
         AtMainMenu t;
         openSetPage(t, s);
         t.press(setPageNavigation[s - 1].wall);
-        EXPECT_EQ(t.position(), mysteryWallPosition);
+        EXPECT_EQ(t.position(), positions::mysteryWallScreen.first);
         AtMainMenu u;
         openSetPage(u, s);
         u.press(setPageNavigation[s - 1].mainMenu);
-        EXPECT_EQ(u.position(), mainMenu);
+        EXPECT_EQ(u.position(), positions::mainMenuScreen.last);
         EXPECT_TRUE(u.handlers("achievements") > 0) << "the menu was wired again";
     }
 }

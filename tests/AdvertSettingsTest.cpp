@@ -1,5 +1,6 @@
 #include "TestGame.h"
 
+#include "core/Positions.h"
 #include "platform/AdvertSettings.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +91,7 @@ TEST(AdvertSettings, MalformedSettingsSkipEveryAdvertCallAndTheGameGoesOn) {
     game->start();
     for (int i = 0; i < 10; ++i)
         game->tick();
-    EXPECT_EQ(game->sequence.current(), 3);
+    EXPECT_EQ(game->sequence.current(), positions::startScreen.first);
     game->requestInterstitialAdvert();
     EXPECT_EQ(adverts.calls(), 0);
     EXPECT_EQ(log.str(), "");

@@ -1,6 +1,7 @@
 #include "RoundFixture.h"
 
 #include "achievements/AchievementCatalogue.h"
+#include "core/Positions.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 #include <vector>
 
 using namespace zestwick;
-using test::Round, test::continueWait;
+using test::Round;
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST_P(AwardPass, AwardsNewSinglesInCatalogueOrderInTheSlotsAfterTheSetAAwards) 
     ASSERT_EQ(s.medalcount, c.setAAwards);
     const int writesAfterTally = round.t.store.writes();
     round.t.runToHold();
-    ASSERT_EQ(g.sequence.current(), continueWait);
+    ASSERT_EQ(g.sequence.current(), positions::scoreScreen.last);
 
     EXPECT_EQ(s.medalcount, c.setAAwards + static_cast<int>(c.awards.size()));
     const std::size_t shown = std::min<std::size_t>(c.awards.size(), 6 - c.setAAwards);
@@ -162,7 +163,7 @@ TEST(AwardPass, ADeactivationDuringTheCountUpStillRunsThePassOnce) {
             g.tick();
         g.deactivate();
         round.t.runToHold();
-        ASSERT_EQ(g.sequence.current(), continueWait);
+        ASSERT_EQ(g.sequence.current(), positions::scoreScreen.last);
         EXPECT_EQ(shownFrom(g, 3), (std::vector<std::string>{"Word Q 6", "Word Z 6", "Quick Q", "Quick Z"}));
         EXPECT_EQ(g.state.medalcount, 6);
         EXPECT_EQ(g.state.totalscore, g.state.roundscore);

@@ -1,6 +1,7 @@
 #include "RoundFixture.h"
 
 #include "achievements/AwardPopUp.h"
+#include "core/Positions.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ struct OnScoreScreen : Round {
 TEST(AwardPopUp, AWordThatEarnsNothingLeavesEverySlotHidden) {
     OnScoreScreen s;
     Game& g = s.g();
-    ASSERT_EQ(g.sequence.current(), test::scoreTally);
+    ASSERT_EQ(g.sequence.current(), positions::scoreScreen.first);
     EXPECT_EQ(g.state.medalcount, 0);
     for (int k = 1; k <= 6; ++k) {
         EXPECT_FALSE(g.display.object(slot(k)).shown);

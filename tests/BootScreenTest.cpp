@@ -1,5 +1,6 @@
 #include "TestGame.h"
 
+#include "core/Positions.h"
 #include "core/StateFields.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ TEST(BootScreen, StartValuesAndTablesAfterPosition2) {
     test::TestGame t;
     t->start();
     t->tick();
-    ASSERT_EQ(t->sequence.current(), 2);
+    ASSERT_EQ(t->sequence.current(), positions::bootScreen.last);
     const State& s = t->state;
     for (const auto* rack : {&s.gameletters, &s.gamelettersx, &s.gameletterstop})
         EXPECT_EQ(*rack, LetterRack{});

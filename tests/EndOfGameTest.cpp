@@ -1,6 +1,7 @@
 #include "RoundFixture.h"
 
 #include "achievements/MedalLevels.h"
+#include "core/Positions.h"
 #include "store/RecordStore.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,6 @@ using namespace zestwick;
 using test::Round;
 
 namespace {
-
-constexpr int endOfGame = 250, menuEntranceEnd = 158, mainMenu = 159;
 
 std::string stored(test::TestGame& t, const std::string& key) {
     auto bytes = t.store.get(key);
@@ -33,7 +32,7 @@ struct AtMainMenu {
     void endGame(int total, int lettersUsed = 30) {
         g().state.totalscore = total;
         g().state.gamelettercountx = lettersUsed;
-        g().sequence.jump(endOfGame);
+        g().sequence.jump(positions::endOfGameScreen.first);
     }
     std::string titleBar() { return g().display.text("medaltitle", "medaltitletexty"); }
     bool badgeShown() { return g().display.object("newhighscore").shown; }
@@ -94,7 +93,7 @@ TEST_P(BestGameTotal, OnlyABeatenBestIsStoredAndShowsTheBadge) {
     applyLevelRule(s.xa1, s.highestscoregame, s.medallevel1);
     menu.endGame(c.total);
     EXPECT_TRUE(menu.g().sequence.held());
-    EXPECT_EQ(menu.g().sequence.current(), endOfGame);
+    EXPECT_EQ(menu.g().sequence.current(), positions::endOfGameScreen.first);
     EXPECT_EQ(menu.badgeShown(), c.newBest);
     EXPECT_EQ(s.xa1, c.newBest ? c.total : c.best);
     EXPECT_EQ(stored(menu.t, "a1"), c.newBest ? (std::to_string(c.total) + "     ").substr(0, 6) : "0     ");
@@ -204,10 +203,14 @@ struct ExitCase {
 
 TEST(EndOfGame, EveryControlIsLabelledAndJumpsToItsScreen) {
     const std::vector<ExitCase> cases{
-        {"pageAxx", "achtext", "Set A", 252}, {"pageBxx", "achtext", "Set B", 253},
-        {"pageCxx", "achtext", "Set C", 254}, {"pageDxx", "achtext", "Set D", 255},
-        {"pageExx", "achtext", "Set E", 256}, {"pageFxx", "achtext", "Set F", 257},
-        {"achmainmenuS", "gentexty", "Main menu", menuEntranceEnd}, {"wallS", "gentexty", "Wall", 258},
+        {"pageAxx", "achtext", "Set A", positions::setPage(1)},
+        {"pageBxx", "achtext", "Set B", positions::setPage(2)},
+        {"pageCxx", "achtext", "Set C", positions::setPage(3)},
+        {"pageDxx", "achtext", "Set D", positions::setPage(4)},
+        {"pageExx", "achtext", "Set E", positions::setPage(5)},
+        {"pageFxx", "achtext", "Set F", positions::setPage(6)},
+        {"achmainmenuS", "gentexty", "Main menu", positions::menuEntrance.last},
+        {"wallS", "gentexty", "Wall", positions::mysteryWallScreen.first},
     };
     AtMainMenu menu;
     Game& g = menu.g();
@@ -237,7 +240,7 @@ TEST(EndOfGame, AFullGameEndsHereHoldsAndMainMenuStartsAFreshOne) {
     playTenRounds();
     for (int i = 0; i < 5; ++i)
         g.tick();
-    EXPECT_EQ(g.sequence.current(), endOfGame);
+    EXPECT_EQ(g.sequence.current(), positions::endOfGameScreen.first);
     EXPECT_TRUE(g.sequence.held());
     EXPECT_EQ(g.display.text("medaltitle", "medaltitletexty"), "Enjoy new words : 2600");
     EXPECT_TRUE(g.display.object("newhighscore").shown) << "the first game after the first launch is a best";
@@ -252,12 +255,12 @@ TEST(EndOfGame, AFullGameEndsHereHoldsAndMainMenuStartsAFreshOne) {
     EXPECT_FALSE(g.display.object("backgroundrainbow").playing);
     g.activate();
     EXPECT_TRUE(g.display.object("backgroundrainbow").playing);
-    EXPECT_EQ(g.sequence.current(), endOfGame);
+    EXPECT_EQ(g.sequence.current(), positions::endOfGameScreen.first);
     EXPECT_TRUE(g.sequence.held());
 
     g.tap("achmainmenuS");
     round.t.runToHold();
-    EXPECT_EQ(g.sequence.current(), mainMenu);
+    EXPECT_EQ(g.sequence.current(), positions::mainMenuScreen.last);
     EXPECT_EQ(s.totalscore, 0);
     EXPECT_EQ(s.turns, 10);
     EXPECT_EQ(s.titlename, "");
@@ -274,7 +277,7 @@ TEST(EndOfGame, AFullGameEndsHereHoldsAndMainMenuStartsAFreshOne) {
         round.submit("123");
         round.continueAfterCountUp();
     }
-    EXPECT_EQ(g.sequence.current(), endOfGame);
+    EXPECT_EQ(g.sequence.current(), positions::endOfGameScreen.first);
     EXPECT_FALSE(g.display.object("newhighscore").shown) << "an equal total is no new best";
     EXPECT_EQ(s.xa1, 2600);
 }

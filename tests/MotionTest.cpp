@@ -1,11 +1,12 @@
 // The motion of objects as a function of the position and the display clock: each path at its start,
 // middle and end, delays and staggers of the game's own movement tables, arrivals from the tile that
 // gave the letter or from nowhere, which movement wins a frame, and when the game may sleep.
+#include "platform/Motion.h"
 #include "RoundFixture.h"
 #include "TestGame.h"
+#include "core/Positions.h"
 #include "layout/Layouts.h"
 #include "platform/Display.h"
-#include "platform/Motion.h"
 
 #include <gtest/gtest.h>
 
@@ -228,7 +229,7 @@ TEST(Motion, ALetterArrivesFromTheTileThatGaveItOrPopsUpWhereNoneDid) {
 TEST(Motion, TheTitleDropsInLetterByLetterOnlyWhereItWasNotShown) {
     // Back at the menu the word row is given the title: each letter waits two ticks more than the
     // one before, then drops in over 11 ticks.
-    Display display = gameDisplayAt(159);
+    Display display = gameDisplayAt(positions::mainMenuScreen.last);
     display.setText("tile1x", "texx", "Z");
     display.setText("tile3x", "texx", "S");
     struct Step {
@@ -258,9 +259,9 @@ TEST(Motion, TheTitleDropsInLetterByLetterOnlyWhereItWasNotShown) {
     t->start();
     t.runToHold();
     t->tap("startappx");
-    while (t->sequence.current() < 129)
+    while (t->sequence.current() < positions::mainMenuScreen.first)
         t->tick();
-    for (int k = 0; t->sequence.current() <= 159 && k < 200; ++k) {
+    for (int k = 0; t->sequence.current() <= positions::mainMenuScreen.last && k < 200; ++k) {
         for (int place = 1; place <= 8; ++place) {
             Motion motion = motionOf(t->display, t->display.object("tile" + std::to_string(place) + "x"));
             ASSERT_FALSE(motion.moving) << "the title moves at " << t->sequence.current();
@@ -291,7 +292,7 @@ TEST(Motion, AStretchMovementWinsAFrameOverAnArrivalWhicheverIsListedFirst) {
         EXPECT_EQ(winner->kind, MovementKind::Arrival);
     }
     // Between two arrivals the first listed wins: back at the menu the title drops in, it does not pop.
-    Display menu = gameDisplayAt(159);
+    Display menu = gameDisplayAt(positions::mainMenuScreen.last);
     menu.setText("tile2x", "texx", "E");
     EXPECT_EQ(movementOf(menu, menu.object("tile2x"))->ticks, 11);
 }
@@ -300,7 +301,7 @@ TEST(Motion, AStretchMovementWinsAFrameOverAnArrivalWhicheverIsListedFirst) {
 TEST(Motion, TheGameIsIdleOnlyWhileItHoldsAndNothingMoves) {
     test::Round r;
     Game& g = r.g();
-    EXPECT_EQ(g.sequence.current(), test::letterChoice);
+    EXPECT_EQ(g.sequence.current(), positions::letterChoice);
     for (int tick = 0; tick < 12; ++tick)
         g.tick();
     EXPECT_TRUE(g.idle()) << "waiting for a letter choice, with every letter landed";
@@ -317,7 +318,7 @@ TEST(Motion, TheGameIsIdleOnlyWhileItHoldsAndNothingMoves) {
     r.t.runToHold();
     for (int tick = 0; tick < 12; ++tick)
         g.tick();
-    ASSERT_EQ(g.sequence.current(), test::wordScreen);
+    ASSERT_EQ(g.sequence.current(), positions::wordScreen.first);
     EXPECT_TRUE(g.idle());
     g.tap("button_3");
     EXPECT_FALSE(g.idle()) << "a letter flies to the word row";
@@ -357,7 +358,7 @@ TEST(Motion, ScreensSayWhichTileGaveEachLetter) {
     for (int k = 0; k < 8; ++k)
         g.tap(k % 2 ? "Vowel" : "Consonant");
     r.t.runToHold();
-    ASSERT_EQ(g.sequence.current(), test::wordScreen);
+    ASSERT_EQ(g.sequence.current(), positions::wordScreen.first);
     g.tap("button_3");
     EXPECT_EQ(flight(g, "tile1x"), (std::pair{128.0f, 140.0f})) << "a tapped letter comes from its rack tile";
     g.tap("button_1");
@@ -372,7 +373,7 @@ TEST(Motion, ScreensSayWhichTileGaveEachLetter) {
     t->start();
     t.runToHold();
     t->tap("startappx");
-    while (t->sequence.current() != 6)
+    while (t->sequence.current() != positions::introReveals[0])
         t->tick();
     int from = 0;
     for (int k = 1; k <= 8; ++k)

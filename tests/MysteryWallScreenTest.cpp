@@ -3,6 +3,7 @@
 #include "achievements/AchievementCatalogue.h"
 #include "achievements/AchievementNavigation.h"
 #include "achievements/MysteryWall.h"
+#include "core/Positions.h"
 #include "game/LetterTables.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +95,7 @@ TEST_P(WallFromRecords, ShowsTheTotalAndUncoversTheGroups) {
     AtMainMenu t;
     c.records(t->state);
     t.press("moreappsx");
-    ASSERT_EQ(t.position(), mysteryWallPosition);
+    ASSERT_EQ(t.position(), positions::mysteryWallScreen.first);
     EXPECT_TRUE(t->sequence.held());
     EXPECT_EQ(t.text("medaltitle", "medaltitletexty"),
               "Mystery wall :  " + std::to_string(c.total) + " / 424 tiles removed");
@@ -141,7 +142,7 @@ TEST(MysteryWall, EveryVisitShufflesTheLettersAndKeepsTheTally) {
     EXPECT_EQ(order, first) << "the letter fields show `mword` in order";
 
     t.press("pageC7");
-    EXPECT_EQ(t.position(), setPagePosition(3));
+    EXPECT_EQ(t.position(), positions::setPage(3));
     t.press("wall3");
     EXPECT_EQ(t.text("medaltitle", "medaltitletexty"), title);
     EXPECT_NE(wallLettersShown(t), first);
@@ -154,15 +155,15 @@ TEST(MysteryWall, OwnWallButtonDoesNothingAndTheOthersLeave) {
     EXPECT_EQ(t.handlers("wall7"), 0u);
     t->tap("wall7");
     t.runToHold();
-    EXPECT_EQ(t.position(), mysteryWallPosition);
+    EXPECT_EQ(t.position(), positions::mysteryWallScreen.first);
     for (int s = 1; s <= 6; ++s) {
         EXPECT_EQ(t.text(wallNavigation.tabs[s - 1], "achtext"), achievementCatalogue[s - 1].tabLabel);
         t.press(wallNavigation.tabs[s - 1]);
-        EXPECT_EQ(t.position(), setPagePosition(s));
+        EXPECT_EQ(t.position(), positions::setPage(s));
         t.press(setPageNavigation[s - 1].wall);
-        EXPECT_EQ(t.position(), mysteryWallPosition);
+        EXPECT_EQ(t.position(), positions::mysteryWallScreen.first);
     }
     EXPECT_TRUE(t->state.sparkle);
     t.press("achmainmenu7");
-    EXPECT_EQ(t.position(), 159);
+    EXPECT_EQ(t.position(), positions::mainMenuScreen.last);
 }

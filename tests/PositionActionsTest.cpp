@@ -1,5 +1,7 @@
 #include "TestGame.h"
 
+#include "core/Positions.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,17 +10,28 @@ using namespace zestwick;
 
 // A screen that forgets to register a position would silently show only its layout there.
 TEST(PositionActions, TheGameRegistersItsEightyTwoActions) {
-    std::set<int> expected{1, 2, 3, 5, 6, 9, 16, 17, 26, 27, 35, 36, 42, 43, 49, 50, 55, 56, 61, 62, 70};
-    for (int p = 71; p <= 99; ++p)
+    using namespace positions;
+    std::set<int> expected{bootScreen.first, bootScreen.last, startScreen.first, titleIntroScreen.first};
+    expected.insert(introReveals.begin(), introReveals.end());
+    for (const auto& checkpoint : introCheckpoints)
+        expected.insert(checkpoint.position);
+    expected.insert({loadingScreen.first, achievementValueLoad, medalSetUp, wordTotal});
+    for (char initial = 'a'; initial <= 'z'; ++initial)
+        expected.insert(wordListLoad(initial));
+    expected.insert({mainMenuScreen.first, mainMenuScreen.last, newGameScreen.first, roundHeaderScreen.first,
+                     letterChoiceScreen.first, letterChoice, letterChoiceScreen.last, wordScreen.first, wordScreenStop,
+                     scoreScreen.first, countUpPass, countUpCheck, countUpEnd, continueWiring, scoreScreen.last,
+                     roundHandoverScreen.first, clearDrawnFlags, roundHandoverScreen.last, endOfGameScreen.first,
+                     achievementDetailScreen.first, mysteryWallScreen.first});
+    for (int p = awardPass.first; p <= awardPass.last; ++p)
         expected.insert(p);
-    for (int p : {129, 159, 160, 179, 218, 219, 220, 221, 222, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234,
-                  236, 237, 248, 249, 250, 251, 252, 253, 254, 255, 256, 257, 258})
-        expected.insert(p);
+    for (int set = 1; set <= 6; ++set)
+        expected.insert(setPage(set));
     ASSERT_EQ(expected.size(), 82u);
 
     test::TestGame t;
     std::set<int> registered;
-    for (int p = ScreenSequence::firstPosition; p <= ScreenSequence::lastPosition; ++p)
+    for (int p = positions::first; p <= positions::last; ++p)
         if (t->sequence.hasAction(p))
             registered.insert(p);
     EXPECT_EQ(registered, expected);

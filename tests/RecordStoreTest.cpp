@@ -1,6 +1,7 @@
 #include "TempDirectory.h"
 #include "TestGame.h"
 
+#include "core/Positions.h"
 #include "platform/EncryptedFileStore.h"
 #include "store/RecordStore.h"
 
@@ -110,7 +111,7 @@ TEST(RecordStore, FirstLaunchCreatesEveryRecordInOneWriteAndTheNextWritesNothing
     int before = t.store.writes();
     t->start();
     t->tick();
-    ASSERT_EQ(t->sequence.current(), 2);
+    ASSERT_EQ(t->sequence.current(), positions::bootScreen.last);
     EXPECT_EQ(t.store.writes(), before + 1);
     ASSERT_EQ(t.store.values().size(), 150u);
     std::set<std::string_view> keys(recordKeys.begin(), recordKeys.end());
@@ -124,7 +125,7 @@ TEST(RecordStore, FirstLaunchCreatesEveryRecordInOneWriteAndTheNextWritesNothing
         test::makeGame(Platform{.store = t.store, .random = t.random, .adverts = t.adverts, .advertSettings = {}});
     second->start();
     second->tick();
-    ASSERT_EQ(second->sequence.current(), 2);
+    ASSERT_EQ(second->sequence.current(), positions::bootScreen.last);
     EXPECT_EQ(t.store.writes(), before + 1);
     EXPECT_TRUE(second->state.writeintbytes.bytes.empty());
 }

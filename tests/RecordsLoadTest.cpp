@@ -1,6 +1,7 @@
 #include "TestGame.h"
 
 #include "achievements/MedalLevels.h"
+#include "core/Positions.h"
 #include "core/StateFields.h"
 #include "store/RecordStore.h"
 
@@ -35,7 +36,7 @@ void launch(test::TestGame& t) {
     t.runToHold();
     t->tap("startappx");
     t.runToHold();
-    ASSERT_EQ(t->sequence.current(), 159);
+    ASSERT_EQ(t->sequence.current(), positions::mainMenuScreen.last);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "RoundFixture.h"
 #include "TestGame.h"
+#include "core/Positions.h"
 #include "layout/Layouts.h"
 #include "platform/Display.h"
 #include "platform/Motion.h"
@@ -62,7 +63,17 @@ void settle(Display& display) {
 }
 
 // One position of each screen that the layouts draw.
-constexpr int screenPositions[] = {3, 70, 159, 219, 221, 236, 250, 251, 252, 257, 258};
+constexpr int screenPositions[] = {positions::startScreen.first,
+                                   positions::loadingScreen.first,
+                                   positions::mainMenuScreen.last,
+                                   positions::letterChoice,
+                                   positions::wordScreen.first,
+                                   positions::scoreScreen.last,
+                                   positions::endOfGameScreen.first,
+                                   positions::achievementDetailScreen.first,
+                                   positions::setPage(1),
+                                   positions::setPage(6),
+                                   positions::mysteryWallScreen.first};
 
 // Pictures that show an object's text, where picture 1 does not.
 const std::map<std::string, int> textPictures = {{"error3", 20}, {"errornowordz", 20}, {"medalwindescrip", 2}};
@@ -131,10 +142,14 @@ TEST(Rendering, HiddenAndTransparentObjectsLeaveNoPixels) {
         const char* field; // given a text first, so that an empty object cannot pass
     };
     const Case cases[] = {
-        {219, "helpscreen1", "helptext"},  {221, "helpscreen2", "helptext"},
-        {236, "medalswinx", nullptr},      {236, "medalwin3", "medaltext"},
-        {250, "newhighscore", "badge"},    {159, "startgame", "gentexty"},
-        {252, "amedalsx5", "medaltext"},   {3, "tile4", "texx"},
+        {positions::letterChoice, "helpscreen1", "helptext"},
+        {positions::wordScreen.first, "helpscreen2", "helptext"},
+        {positions::scoreScreen.last, "medalswinx", nullptr},
+        {positions::scoreScreen.last, "medalwin3", "medaltext"},
+        {positions::endOfGameScreen.first, "newhighscore", "badge"},
+        {positions::mainMenuScreen.last, "startgame", "gentexty"},
+        {positions::setPage(1), "amedalsx5", "medaltext"},
+        {positions::startScreen.first, "tile4", "texx"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.object);
@@ -156,7 +171,7 @@ TEST(Rendering, HiddenAndTransparentObjectsLeaveNoPixels) {
 
     Display display(layout::allDisplayObjects());
     OffscreenFrame frame(display);
-    display.enterPosition(0, 219);
+    display.enterPosition(0, positions::letterChoice);
     Pixels transparent = render(frame); // the slot highlights start fully transparent
     display.hide("ChooseVertical3");
     EXPECT_EQ(changedArea(transparent, render(frame)).w, 0);
@@ -171,7 +186,7 @@ TEST(Rendering, BarsReadEmptyToFullAcrossTheirRange) {
         const char* bar;
         double empty, full;
     };
-    const Case cases[] = {{236, "meterit", -861, 82}, {100, "sliderx", -497, 310}};
+    const Case cases[] = {{positions::scoreScreen.last, "meterit", -861, 82}, {100, "sliderx", -497, 310}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bar);
         Display display(layout::allDisplayObjects());
@@ -196,7 +211,7 @@ TEST(Rendering, BarsReadEmptyToFullAcrossTheirRange) {
 TEST(Rendering, EveryButtonTakesTapsWhereItIsDrawn) {
     Display display(layout::allDisplayObjects());
     int last = 0;
-    for (int position = 1; position <= 258; ++position) {
+    for (int position = positions::first; position <= positions::last; ++position) {
         display.enterPosition(last, position);
         last = position;
         for (const auto& object : display.objects()) {
@@ -215,7 +230,7 @@ TEST(Rendering, TheStartScreenShowsPressToStartOnItsButton) {
     test::TestGame game;
     game->start();
     game.runToHold();
-    if (game->sequence.current() != 3 || game->display.text("startappx", "gentexty").empty())
+    if (game->sequence.current() != positions::startScreen.first || game->display.text("startappx", "gentexty").empty())
         GTEST_SKIP() << "the start screen does not hold on its button yet";
     EXPECT_EQ(game->display.text("startappx", "gentexty"), "Press to start");
     OffscreenFrame frame(game->display);
@@ -250,7 +265,7 @@ void tickTo(Game& g, int position) {
 }
 
 /// From the start of the run to the menu, at position `stop` of its first entrance or at its hold.
-void toMenu(test::TestGame& t, int stop = 159) {
+void toMenu(test::TestGame& t, int stop = positions::mainMenuScreen.last) {
     t->start();
     t.runToHold();
     t->tap("startappx");
@@ -260,7 +275,7 @@ void toMenu(test::TestGame& t, int stop = 159) {
 /// From the menu into a round whose rack is given ('.' for a slot to draw), to its next hold.
 void toRound(test::TestGame& t, const std::string& rack) {
     t->tap("startgame");
-    tickTo(*t, test::roundSetUp);
+    tickTo(*t, positions::letterChoiceScreen.first);
     t->state.gameletters = test::rack(rack);
     t.runToHold();
 }
@@ -291,18 +306,47 @@ TEST(Rendering, ButtonsWithoutAHandlerLookInactive) {
     };
     const Case cases[] = {
         {"menu entrance", 140, [](test::TestGame&) {}, {"startgame", "achievements", "moreappsx", "exitgame"}, {}},
-        {"main menu", 159, [](test::TestGame&) {}, {}, {}},
-        {"round header", 159, [](test::TestGame& t) { t->tap("startgame"); tickTo(*t, 200); },
-         {"Vowel", "Consonant", "menuxx"}, {}},
-        {"letter choice", 159, [](test::TestGame& t) { toRound(t, "catsdog."); }, {}, {}},
-        {"word screen", 159, [](test::TestGame& t) { toRound(t, "catsdogt"); }, {}, {}},
-        {"count-up", 159, [](test::TestGame& t) { toRound(t, "catsdogt"); scoreTheFirstThree(t, 226); },
-         {"helpxx2"}, {"continueit"}},
-        {"Continue wait", 159, [](test::TestGame& t) { toRound(t, "catsdogt"); scoreTheFirstThree(t, 236); },
-         {"helpxx2"}, {}},
-        {"set A page", 159, [](test::TestGame& t) { t->tap("achievements"); }, {"pageA"}, {}},
-        {"set D page", 159, [](test::TestGame& t) { t->tap("achievements"); t->tap("pageD"); }, {"pageD4"}, {}},
-        {"mystery wall", 159, [](test::TestGame& t) { t->tap("moreappsx"); }, {"wall7"}, {}},
+        {"main menu", positions::mainMenuScreen.last, [](test::TestGame&) {}, {}, {}},
+        {"round header",
+         positions::mainMenuScreen.last,
+         [](test::TestGame& t) {
+             t->tap("startgame");
+             tickTo(*t, 200);
+         },
+         {"Vowel", "Consonant", "menuxx"},
+         {}},
+        {"letter choice", positions::mainMenuScreen.last, [](test::TestGame& t) { toRound(t, "catsdog."); }, {}, {}},
+        {"word screen", positions::mainMenuScreen.last, [](test::TestGame& t) { toRound(t, "catsdogt"); }, {}, {}},
+        {"count-up",
+         positions::mainMenuScreen.last,
+         [](test::TestGame& t) {
+             toRound(t, "catsdogt");
+             scoreTheFirstThree(t, positions::countUpPass);
+         },
+         {"helpxx2"},
+         {"continueit"}},
+        {"Continue wait",
+         positions::mainMenuScreen.last,
+         [](test::TestGame& t) {
+             toRound(t, "catsdogt");
+             scoreTheFirstThree(t, positions::scoreScreen.last);
+         },
+         {"helpxx2"},
+         {}},
+        {"set A page",
+         positions::mainMenuScreen.last,
+         [](test::TestGame& t) { t->tap("achievements"); },
+         {"pageA"},
+         {}},
+        {"set D page",
+         positions::mainMenuScreen.last,
+         [](test::TestGame& t) {
+             t->tap("achievements");
+             t->tap("pageD");
+         },
+         {"pageD4"},
+         {}},
+        {"mystery wall", positions::mainMenuScreen.last, [](test::TestGame& t) { t->tap("moreappsx"); }, {"wall7"}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
@@ -344,7 +388,7 @@ TEST(Rendering, ButtonLabelsStandOutFromTheOrange) {
     };
     Display display(layout::allDisplayObjects());
     OffscreenFrame frame(display);
-    display.enterPosition(0, 159);
+    display.enterPosition(0, positions::mainMenuScreen.last);
     display.attach("startgame", {"live", [] {}});
     Pixels shown = render(frame);
     Rect r = display.absoluteRect(display.object("startgame"));
@@ -359,7 +403,7 @@ TEST(Rendering, ButtonLabelsStandOutFromTheOrange) {
 TEST(Rendering, TheMeterFillKeepsToItsTrack) {
     Display display(layout::allDisplayObjects());
     OffscreenFrame frame(display);
-    display.enterPosition(0, 236);
+    display.enterPosition(0, positions::scoreScreen.last);
     display.setX("meterit", -861);
     Pixels empty = render(frame);
     Rect track = display.absoluteRect(display.object("meterit"));
@@ -384,9 +428,9 @@ TEST(Rendering, StretchesMoveByPositionAlone) {
         bool afterAWord; // reached from a word's Continue, else from "Start new game"
     };
     const Case cases[] = {
-        {"new game", 160, 178, false},
-        {"round header", 179, 217, false},
-        {"hand-over", 237, 249, true},
+        {"new game", positions::newGameScreen.first, positions::newGameScreen.last, false},
+        {"round header", positions::roundHeaderScreen.first, positions::roundHeaderScreen.last, false},
+        {"hand-over", positions::roundHandoverScreen.first, positions::roundHandoverScreen.last, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stretch);
@@ -398,7 +442,7 @@ TEST(Rendering, StretchesMoveByPositionAlone) {
             Game& g = *t;
             if (c.afterAWord) {
                 toRound(t, "catsdogt");
-                scoreTheFirstThree(t, test::continueWait);
+                scoreTheFirstThree(t, positions::scoreScreen.last);
                 g.tap("continueit");
             } else {
                 g.tap("startgame");
@@ -472,22 +516,38 @@ TEST(Rendering, NothingThatStaysVanishesAndNoRowOverlapsThroughEveryStretch) {
     };
     const Play nothing = [](test::TestGame&) {};
     const Case cases[] = {
-        {"the menu's entrance from the intro", [](test::TestGame& t) { toMenu(t, 128); }, nothing},
-        {"the menu's entrance on a return", [](test::TestGame& t) { toMenu(t); t.runToHold(); toRound(t, "........"); },
+        {"the menu's entrance from the intro", [](test::TestGame& t) { toMenu(t, positions::loadingScreen.last); },
+         nothing},
+        {"the menu's entrance on a return",
+         [](test::TestGame& t) {
+             toMenu(t);
+             t.runToHold();
+             toRound(t, "........");
+         },
          [](test::TestGame& t) { t->tap("menuxx"); }},
-        {"the new game", [](test::TestGame& t) { toMenu(t); t.runToHold(); }, [](test::TestGame& t) { t->tap("startgame"); },
-         178},
-        {"the round header", [](test::TestGame& t) { toMenu(t); t.runToHold(); t->tap("startgame"); tickTo(*t, 178); },
+        {"the new game",
+         [](test::TestGame& t) {
+             toMenu(t);
+             t.runToHold();
+         },
+         [](test::TestGame& t) { t->tap("startgame"); }, positions::newGameScreen.last},
+        {"the round header",
+         [](test::TestGame& t) {
+             toMenu(t);
+             t.runToHold();
+             t->tap("startgame");
+             tickTo(*t, positions::newGameScreen.last);
+         },
          nothing},
         {"the hand-over",
          [](test::TestGame& t) {
              toMenu(t);
              t.runToHold();
              toRound(t, "catsdogt");
-             scoreTheFirstThree(t, test::continueWait);
+             scoreTheFirstThree(t, positions::scoreScreen.last);
              t.runToHold();
          },
-         [](test::TestGame& t) { t->tap("continueit"); }, 248},
+         [](test::TestGame& t) { t->tap("continueit"); }, positions::roundHandoverScreen.last - 1},
     };
     const std::vector<std::vector<std::string>> rows = {
         {"tile1x", "tile2x", "tile3x", "tile4x", "tile5x", "tile6x", "tile7x", "tile8x"},
@@ -555,17 +615,17 @@ TEST(Rendering, ASlotStaysDrawnWhileItsLetterLeaves) {
     toMenu(t);
     t.runToHold();
     toRound(t, "catsdogt");
-    scoreTheFirstThree(t, test::continueWait);
+    scoreTheFirstThree(t, positions::scoreScreen.last);
     t.runToHold();
     Game& g = *t;
     g.tap("continueit");
     OffscreenFrame frame(g.display);
     std::map<int, Pixels> frames;
-    for (int i = 0; i < 20 && g.sequence.current() != 248; ++i) {
+    for (int i = 0; i < 20 && g.sequence.current() != positions::clearDrawnFlags; ++i) {
         g.tick();
         frames[g.sequence.current()] = render(frame);
     }
-    ASSERT_TRUE(frames.contains(248));
+    ASSERT_TRUE(frames.contains(positions::clearDrawnFlags));
     auto area = [](const Pixels& pixels, Rect r) {
         Pixels inside;
         for (int y = r.y; y < r.y + r.h; ++y)
@@ -594,7 +654,7 @@ TEST(Rendering, ALetterInFlightIsDrawnAboveTheTilesItCrosses) {
     t.runToHold();
     for (int tick = 0; tick < 12; ++tick)
         g.tick();
-    ASSERT_EQ(g.sequence.current(), test::wordScreen);
+    ASSERT_EQ(g.sequence.current(), positions::wordScreen.first);
     OffscreenFrame frame(g.display);
     render(frame);
     g.tap("button_8"); // from the rack's right end to the word row's left
@@ -632,7 +692,7 @@ TEST(Rendering, ALetterInFlightIsDrawnAboveTheTilesItCrosses) {
 // the invitation to tap a medal, every pixel is the same whatever the sky shows.
 TEST(Rendering, TheSkyDoesNotShowThroughBoxes) {
     Display display(layout::allDisplayObjects());
-    display.enterPosition(0, 236);
+    display.enterPosition(0, positions::scoreScreen.last);
     display.show("medalwin1");
     display.showPicture("medalwin1", 3);
     OffscreenFrame frame(display);
@@ -657,7 +717,7 @@ TEST(Rendering, TheSkyDoesNotShowThroughBoxes) {
 // The medal whose sentence the description shows is marked: the one tapped last, and only it.
 TEST(Rendering, TheTappedMedalIsMarked) {
     Display display(layout::allDisplayObjects());
-    display.enterPosition(0, 236);
+    display.enterPosition(0, positions::scoreScreen.last);
     display.stop("backgroundrainbow");
     for (const char* medal : {"medalwin1", "medalwin2"}) {
         display.show(medal);
@@ -704,40 +764,44 @@ TEST(Rendering, AFrameFromKeptLayersIsTheFrameDrawnAfresh) {
         };
     };
     const Case cases[] = {
-        {"a tile's letter", 221, nothing, [](Display& d) { d.setText("tile3", "texx", "Q"); }},
-        {"a medal's picture", 252, nothing, [](Display& d) { d.showPicture("amedalsx4", 9); }},
-        {"a medal's level lost", 252, [](Display& d) { d.showPicture("amedalsx4", 11); },
+        {"a tile's letter", positions::wordScreen.first, nothing, [](Display& d) { d.setText("tile3", "texx", "Q"); }},
+        {"a medal's picture", positions::setPage(1), nothing, [](Display& d) { d.showPicture("amedalsx4", 9); }},
+        {"a medal's level lost", positions::setPage(1), [](Display& d) { d.showPicture("amedalsx4", 11); },
          [](Display& d) { d.showPicture("amedalsx4", 1); }},
-        {"a panel shown", 219, nothing, [](Display& d) { d.show("helpscreen1"); }},
-        {"a highlight faded in", 219, nothing, [](Display& d) { d.setTransparency("ChooseVertical3", 100); }},
-        {"a bar moved", 236, nothing, [](Display& d) { d.setX("meterit", -300); }},
-        {"a press starts between still objects", 219, nothing, [](Display& d) { d.playFrom("Vowel", 2); }},
-        {"a press ends", 219, [](Display& d) { d.playFrom("Vowel", 2); },
+        {"a panel shown", positions::letterChoice, nothing, [](Display& d) { d.show("helpscreen1"); }},
+        {"a highlight faded in", positions::letterChoice, nothing,
+         [](Display& d) { d.setTransparency("ChooseVertical3", 100); }},
+        {"a bar moved", positions::scoreScreen.last, nothing, [](Display& d) { d.setX("meterit", -300); }},
+        {"a press starts between still objects", positions::letterChoice, nothing,
+         [](Display& d) { d.playFrom("Vowel", 2); }},
+        {"a press ends", positions::letterChoice, [](Display& d) { d.playFrom("Vowel", 2); },
          [](Display& d) {
              for (int tick = 0; tick < 30; ++tick)
                  d.advanceAnimations();
          }},
-        {"the backdrop stops", 252, nothing, [](Display& d) { d.stop("backgroundrainbow"); }},
-        {"another screen", 221, nothing, [](Display& d) { d.enterPosition(221, 258); }},
-        {"a medal shown beside the pop-up's notes, past a live total", 234,
+        {"the backdrop stops", positions::setPage(1), nothing, [](Display& d) { d.stop("backgroundrainbow"); }},
+        {"another screen", positions::wordScreen.first, nothing,
+         [](Display& d) { d.enterPosition(positions::wordScreen.first, positions::mysteryWallScreen.first); }},
+        {"a medal shown beside the pop-up's notes, past a live total", positions::continueWiring,
          [](Display& d) { d.playFrom("score1x", 2); }, [](Display& d) { d.show("medalwin1"); }},
-        {"a tile's letter in a larger window", 221, nothing, [](Display& d) { d.setText("tile5", "texx", "W"); }, 1.5f},
-        {"a count-up step in a larger window", 236, nothing,
+        {"a tile's letter in a larger window", positions::wordScreen.first, nothing,
+         [](Display& d) { d.setText("tile5", "texx", "W"); }, 1.5f},
+        {"a count-up step in a larger window", positions::scoreScreen.last, nothing,
          [](Display& d) {
              d.setText("score1x", "texx", 1234);
              d.shiftX("meterit", 40);
          },
          1.5f},
-        {"a letter that pops up in place of one popping up", 219, popsUp("Q"), popsUp("W")},
-        {"a letter that pops up in place of one popping up, at twice the size", 219, popsUp("Q"), popsUp("W"), 2},
-        {"a tile's letter at twice the size", 221, nothing, [](Display& d) { d.setText("tile3", "texx", "Q"); }, 2},
-        {"a medal's level lost at twice the size", 252, [](Display& d) { d.showPicture("amedalsx4", 11); },
+        {"a letter that pops up in place of one popping up", positions::letterChoice, popsUp("Q"), popsUp("W")},
+        {"a letter that pops up in place of one popping up, at twice the size", positions::letterChoice, popsUp("Q"), popsUp("W"), 2},
+        {"a tile's letter at twice the size", positions::wordScreen.first, nothing, [](Display& d) { d.setText("tile3", "texx", "Q"); }, 2},
+        {"a medal's level lost at twice the size", positions::setPage(1), [](Display& d) { d.showPicture("amedalsx4", 11); },
          [](Display& d) { d.showPicture("amedalsx4", 1); }, 2},
-        {"a panel shown at twice the size", 219, nothing, [](Display& d) { d.show("helpscreen1"); }, 2},
-        {"a medal shown beside the pop-up's notes, past a live total, at twice the size", 234,
+        {"a panel shown at twice the size", positions::letterChoice, nothing, [](Display& d) { d.show("helpscreen1"); }, 2},
+        {"a medal shown beside the pop-up's notes, past a live total, at twice the size", positions::continueWiring,
          [](Display& d) { d.playFrom("score1x", 2); }, [](Display& d) { d.show("medalwin1"); }, 2},
-        {"another screen at twice the size", 221, nothing, [](Display& d) { d.enterPosition(221, 258); }, 2},
-        {"a count-up step at twice the size", 236, nothing,
+        {"another screen at twice the size", positions::wordScreen.first, nothing, [](Display& d) { d.enterPosition(positions::wordScreen.first, positions::mysteryWallScreen.first); }, 2},
+        {"a count-up step at twice the size", positions::scoreScreen.last, nothing,
          [](Display& d) {
              d.setText("score1x", "texx", 1234);
              d.shiftX("meterit", 40);
@@ -805,7 +869,7 @@ TEST(Rendering, NewTextsEveryFrameOutgrowTheirKeepingUnharmed) {
     for (float scale : {1.0f, 2.0f}) {
         SCOPED_TRACE("scale " + std::to_string(scale));
         Display kept(layout::allDisplayObjects());
-        kept.enterPosition(0, 236);
+        kept.enterPosition(0, positions::scoreScreen.last);
         OffscreenFrame keptFrame(kept, scale);
         for (int total = 20; total < 420; ++total) {
             kept.setText("score1x", "texx", total);
@@ -813,7 +877,7 @@ TEST(Rendering, NewTextsEveryFrameOutgrowTheirKeepingUnharmed) {
             keptFrame.render();
         }
         Display fresh(layout::allDisplayObjects());
-        fresh.enterPosition(0, 236);
+        fresh.enterPosition(0, positions::scoreScreen.last);
         fresh.setText("score1x", "texx", 419);
         fresh.shiftX("meterit", 400);
         OffscreenFrame freshFrame(fresh, scale);
@@ -888,7 +952,7 @@ TEST(Rendering, ShapesHaveSmoothedEdges) {
 }
 
 TEST(Rendering, ALargerWindowDrawsTheSameFrameInFinerPixels) {
-    for (int position : {3, 219, 252}) {
+    for (int position : {positions::startScreen.first, positions::letterChoice, positions::setPage(1)}) {
         SCOPED_TRACE(position);
         Display display(layout::allDisplayObjects());
         display.enterPosition(0, position);
@@ -923,7 +987,7 @@ TEST(Rendering, ALargerWindowDrawsTheSameFrameInFinerPixels) {
 
 TEST(Rendering, AChangeIsDrawnAtTheNextTickWhileTheBackdropAloneKeepsItsPace) {
     Display display(layout::allDisplayObjects());
-    display.enterPosition(0, 252);
+    display.enterPosition(0, positions::setPage(1));
     OffscreenFrame frame(display);
     EXPECT_EQ(frame.ticksPerFrame(), 1) << "nothing drawn yet";
     frame.render();
@@ -934,7 +998,7 @@ TEST(Rendering, AChangeIsDrawnAtTheNextTickWhileTheBackdropAloneKeepsItsPace) {
     frame.render();
     display.advanceAnimations();
     EXPECT_GT(frame.ticksPerFrame(), 1);
-    display.enterPosition(252, 219);
+    display.enterPosition(positions::setPage(1), positions::letterChoice);
     frame.render();
     display.playFrom("Vowel", 2);
     frame.render();

@@ -2,12 +2,11 @@
 
 #include "TestGame.h"
 
+#include "core/Positions.h"
+
 #include <string>
 
 namespace zestwick::test {
-
-inline constexpr int roundSetUp = 218, letterChoice = 219, wordScreen = 221, scoreTally = 225;
-inline constexpr int continueWait = 236;
 
 /// A rack from eight letters, '.' for an empty slot.
 inline LetterRack rack(const std::string& letters) {
@@ -43,7 +42,7 @@ struct Round {
 
     /// Plays on to the next round set-up, gives the rack these letters and runs to the next hold.
     void setRackAtRoundSetUp(const std::string& letters) {
-        while (g().sequence.current() != roundSetUp)
+        while (g().sequence.current() != positions::letterChoiceScreen.first)
             g().tick();
         g().state.gameletters = rack(letters);
         t.runToHold();

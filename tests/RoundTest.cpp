@@ -1,5 +1,6 @@
 #include "RoundFixture.h"
 
+#include "core/Positions.h"
 #include "core/StateFields.h"
 #include "game/LetterDraw.h"
 #include "game/Tiles.h"
@@ -12,7 +13,7 @@
 
 using namespace zestwick;
 
-using test::letterChoice, test::rack, test::row, test::Round, test::roundSetUp, test::scoreTally, test::wordScreen;
+using test::rack, test::row, test::Round;
 
 TEST(RoundHeader, NamesTheRoundAndLabelsTheButtons) {
     Round round;
@@ -25,7 +26,7 @@ TEST(RoundHeader, NamesTheRoundAndLabelsTheButtons) {
 
     for (auto [turns, label] : {std::pair{1, "Last round"}, {2, "Round 9 / 10"}, {7, "Round 4 / 10"}}) {
         g.state.turns = turns;
-        g.sequence.jump(179);
+        g.sequence.jump(positions::roundHeaderScreen.first);
         EXPECT_EQ(g.display.text("testing", "texx"), label);
     }
 }
@@ -34,13 +35,13 @@ TEST(LetterChoice, AFirstRoundWaitsAtEverySlotInTurnAndHandsOverAFullRack) {
     Round round;
     Game& g = round.g();
     for (int slot = 1; slot <= 8; ++slot) {
-        ASSERT_EQ(g.sequence.current(), letterChoice);
+        ASSERT_EQ(g.sequence.current(), positions::letterChoice);
         ASSERT_EQ(round.waitingSlot(), slot);
         EXPECT_EQ(g.display.object("ChooseVertical" + std::to_string(slot)).alpha, 100);
         EXPECT_EQ(g.display.object("input" + std::to_string(slot)).picture, 2);
         EXPECT_TRUE(g.tap(slot % 2 ? "Vowel" : "Consonant"));
     }
-    EXPECT_EQ(g.sequence.current(), wordScreen);
+    EXPECT_EQ(g.sequence.current(), positions::wordScreen.first);
     EXPECT_FALSE(g.state.letchoose);
     for (int slot = 1; slot <= 8; ++slot)
         EXPECT_FALSE(g.state.gameletters[slot].empty());
@@ -56,7 +57,7 @@ TEST(LetterChoice, WaitsOnlyAtTheEmptiedSlotsInSlotOrder) {
         g.tap("Consonant");
         round.t.runToHold(); // passing a kept letter takes a tick
     }
-    EXPECT_EQ(g.sequence.current(), wordScreen);
+    EXPECT_EQ(g.sequence.current(), positions::wordScreen.first);
     EXPECT_EQ(g.state.gameletters[1], "a");
     EXPECT_EQ(g.state.gameletters[8], "h");
 }
@@ -64,9 +65,9 @@ TEST(LetterChoice, WaitsOnlyAtTheEmptiedSlotsInSlotOrder) {
 TEST(LetterChoice, DrawButtonsDoNothingUnlessASlotWaits) {
     Round round(1, "abcdefgh"); // every slot kept: the loop goes straight to the word screen
     Game& g = round.g();
-    ASSERT_EQ(g.sequence.current(), wordScreen);
+    ASSERT_EQ(g.sequence.current(), positions::wordScreen.first);
     LetterRack before = g.state.gameletters;
-    g.sequence.jump(letterChoice + 1); // the loop passing a kept letter
+    g.sequence.jump(positions::letterChoiceScreen.last); // the loop passing a kept letter
     g.tap("Vowel");
     EXPECT_EQ(g.state.gameletters, before);
 
@@ -92,7 +93,7 @@ TEST(LetterChoice, LifecycleWhileASlotWaitsMarksTheSameSlotAgain) {
     ASSERT_EQ(round.waitingSlot(), 5);
     g.deactivate();
     g.tick();
-    EXPECT_EQ(g.sequence.current(), letterChoice);
+    EXPECT_EQ(g.sequence.current(), positions::letterChoice);
     g.activate();
     g.tick();
     EXPECT_EQ(round.waitingSlot(), 5);
@@ -105,11 +106,11 @@ TEST(LetterChoice, MainMenuLeavesOnceWithOneAdvertEvenIfDeactivatedOnTheWay) {
     Game& g = round.g();
     int advertCalls = g.adverts.calls();
     g.tap("menuxx");
-    EXPECT_EQ(g.sequence.current(), 158);
+    EXPECT_EQ(g.sequence.current(), positions::menuEntrance.last);
     g.deactivate(); // in the one tick before the menu takes over
     g.activate();
     g.tick();
-    EXPECT_EQ(g.sequence.current(), 159);
+    EXPECT_EQ(g.sequence.current(), positions::mainMenuScreen.last);
     EXPECT_TRUE(g.sequence.held());
     EXPECT_EQ(g.adverts.calls(), advertCalls + 1);
     EXPECT_EQ(g.state.gameletters, rack("........"));
@@ -258,7 +259,7 @@ TEST_P(WordBuilding, TilesSubmitAndReset) {
     const WordCase& c = GetParam();
     OnWordScreen round;
     Game& g = round.g();
-    ASSERT_EQ(g.sequence.current(), wordScreen);
+    ASSERT_EQ(g.sequence.current(), positions::wordScreen.first);
     round.play(c.taps);
     EXPECT_EQ(row(g, "x"), c.wordRow);
     EXPECT_EQ(row(g, ""), c.rackRow);
@@ -272,18 +273,24 @@ TEST_P(WordBuilding, TilesSubmitAndReset) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WordBuilding,
     testing::Values(
-        WordCase{"EmptySubmitIsTooShort", "S", "........", "CATSDOGT", 1, wordScreen, "error3"},
-        WordCase{"TwoLettersStayAndTheThirdFollows", "12S3", "CAT.....", "...SDOGT", 4, wordScreen, "error3"},
-        WordCase{"AThreeLetterWordIsAccepted", "123S", "CAT.....", "...SDOGT", 4, scoreTally, ""},
-        WordCase{"EightLettersFillTheRow", "123456781", "CATSDOGT", "........", 9, wordScreen, ""},
-        WordCase{"AUsedTileDoesNothing", "11", "C.......", ".ATSDOGT", 2, wordScreen, ""},
-        WordCase{"TwoEqualLettersEachMoveTheirOwn", "368S", "TOT.....", "CA.SD.G.", 4, scoreTally, ""},
-        WordCase{"NotAWordPutsEveryLetterBack", "1264S", "........", "CATSDOGT", 1, wordScreen, "errornowordz"},
-        WordCase{"AfterNotAWordTheNextTileGoesFirst", "1264S2", "A.......", "C.TSDOGT", 2, wordScreen, "errornowordz"},
-        WordCase{"ResetOnAnEmptyRow", "R", "........", "CATSDOGT", 1, wordScreen, ""},
-        WordCase{"ResetPutsLettersBack", "163R", "........", "CATSDOGT", 1, wordScreen, ""},
-        WordCase{"AWordAmongTheLeadingCopiesIsFound", "1634S", "COTS....", ".A..D.GT", 5, scoreTally, ""},
-        WordCase{"AnEmptyListAcceptsNothing", "5674S", "........", "CATSDOGT", 1, wordScreen, "errornowordz"}),
+        WordCase{"EmptySubmitIsTooShort", "S", "........", "CATSDOGT", 1, positions::wordScreen.first, "error3"},
+        WordCase{"TwoLettersStayAndTheThirdFollows", "12S3", "CAT.....", "...SDOGT", 4, positions::wordScreen.first,
+                 "error3"},
+        WordCase{"AThreeLetterWordIsAccepted", "123S", "CAT.....", "...SDOGT", 4, positions::scoreScreen.first, ""},
+        WordCase{"EightLettersFillTheRow", "123456781", "CATSDOGT", "........", 9, positions::wordScreen.first, ""},
+        WordCase{"AUsedTileDoesNothing", "11", "C.......", ".ATSDOGT", 2, positions::wordScreen.first, ""},
+        WordCase{"TwoEqualLettersEachMoveTheirOwn", "368S", "TOT.....", "CA.SD.G.", 4, positions::scoreScreen.first,
+                 ""},
+        WordCase{"NotAWordPutsEveryLetterBack", "1264S", "........", "CATSDOGT", 1, positions::wordScreen.first,
+                 "errornowordz"},
+        WordCase{"AfterNotAWordTheNextTileGoesFirst", "1264S2", "A.......", "C.TSDOGT", 2, positions::wordScreen.first,
+                 "errornowordz"},
+        WordCase{"ResetOnAnEmptyRow", "R", "........", "CATSDOGT", 1, positions::wordScreen.first, ""},
+        WordCase{"ResetPutsLettersBack", "163R", "........", "CATSDOGT", 1, positions::wordScreen.first, ""},
+        WordCase{"AWordAmongTheLeadingCopiesIsFound", "1634S", "COTS....", ".A..D.GT", 5, positions::scoreScreen.first,
+                 ""},
+        WordCase{"AnEmptyListAcceptsNothing", "5674S", "........", "CATSDOGT", 1, positions::wordScreen.first,
+                 "errornowordz"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WordScreen, AnAcceptedWordLeavesItsFieldsForTheScore) {
@@ -296,9 +303,9 @@ TEST(WordScreen, AnAcceptedWordLeavesItsFieldsForTheScore) {
     EXPECT_FALSE(g.state.maingamechoose);
 
     // The same rack in a later round: the word is accepted again.
-    g.sequence.jump(wordScreen);
+    g.sequence.jump(positions::wordScreen.first);
     round.play("163S");
-    EXPECT_EQ(g.sequence.current(), scoreTally);
+    EXPECT_EQ(g.sequence.current(), positions::scoreScreen.first);
 }
 
 TEST(WordScreen, TooShortKeepsTheSubmittedWordAndLifecycleChangesNothing) {

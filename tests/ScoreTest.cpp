@@ -1,5 +1,7 @@
 #include "RoundFixture.h"
 
+#include "core/Positions.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,11 +9,9 @@
 #include <vector>
 
 using namespace zestwick;
-using test::rack, test::row, test::Round, test::scoreTally, test::continueWait;
+using test::rack, test::row, test::Round;
 
 namespace {
-
-constexpr int awardPass = 229, roundHandover = 237, endOfGame = 250;
 
 std::string stored(Round& round, const std::string& key) {
     auto bytes = round.t.store.get(key);
@@ -49,7 +49,7 @@ TEST_P(RoundScore, FourTimesTheLetterSumPlusTheLengthBonusAndItsMeterStep) {
     Round round(1, c.rack);
     Game& g = round.g();
     round.submit(c.taps);
-    ASSERT_EQ(g.sequence.current(), scoreTally);
+    ASSERT_EQ(g.sequence.current(), positions::scoreScreen.first);
     EXPECT_EQ(g.state.spellword, c.word);
     EXPECT_EQ(g.state.roundscore, c.score);
     EXPECT_EQ(g.state.xinc, c.xinc);
@@ -59,7 +59,7 @@ TEST_P(RoundScore, FourTimesTheLetterSumPlusTheLengthBonusAndItsMeterStep) {
     EXPECT_EQ(g.state.wordstorestring[1], c.word);
     EXPECT_EQ(g.display.x("meterit"), -861);
     round.t.runToHold();
-    EXPECT_EQ(g.sequence.current(), continueWait);
+    EXPECT_EQ(g.sequence.current(), positions::scoreScreen.last);
     EXPECT_EQ(g.display.x("meterit"), c.meterEnd);
     EXPECT_EQ(g.state.totalscore, c.score);
 }
@@ -108,7 +108,7 @@ TEST(SetARecords, RiseOnlyWhenBeatenAreStoredAndAwardOnlyALevelRise) {
         if (r > 0)
             round.setRackAtRoundSetUp("catsdogt");
         round.submit(rounds[r].taps);
-        ASSERT_EQ(g.sequence.current(), scoreTally);
+        ASSERT_EQ(g.sequence.current(), positions::scoreScreen.first);
         EXPECT_EQ(g.state.roundscore, rounds[r].score);
         EXPECT_EQ(shownAwards(g), rounds[r].awards);
         EXPECT_EQ(g.state.medalcount, static_cast<int>(rounds[r].awards.size()));
@@ -178,13 +178,13 @@ TEST(CountUp, RunsFromTheEarlierTotalAndAddsTheRoundScoreOnce) {
         round.submit("123");
         g.state.roundscore = score; // the tally has set up the meter; the count-up reads this
         std::map<int, std::string> meter, total;
-        while (g.sequence.current() < awardPass) {
+        while (g.sequence.current() < positions::awardPass.first) {
             g.tick();
-            if (g.sequence.current() != 226)
+            if (g.sequence.current() != positions::countUpPass)
                 continue;
             meter[g.state.spellloop] = g.display.text("librarylookup", "scoring");
             total[g.state.spellloop] = g.display.text("score1x", "texx");
-            ASSERT_TRUE(g.state.scoreanim || g.sequence.current() >= 228);
+            ASSERT_TRUE(g.state.scoreanim || g.sequence.current() >= positions::countUpEnd);
         }
         EXPECT_EQ(meter[2], std::to_string(2 * score / 50));
         EXPECT_EQ(meter[25], std::to_string(atPass25));
@@ -198,7 +198,7 @@ TEST(CountUp, RunsFromTheEarlierTotalAndAddsTheRoundScoreOnce) {
         EXPECT_TRUE(g.state.sparkle);
         EXPECT_FALSE(g.state.scoreanim);
         round.t.runToHold();
-        EXPECT_EQ(g.sequence.current(), continueWait);
+        EXPECT_EQ(g.sequence.current(), positions::scoreScreen.last);
         EXPECT_EQ(g.state.totalscore, 1000 + score);
     }
 }
@@ -213,11 +213,11 @@ TEST(CountUp, ADeactivationEndsItAndTheTotalRisesOnce) {
             g.tick();
         const int pass = g.state.spellloop;
         g.deactivate();
-        EXPECT_EQ(g.sequence.current(), awardPass);
+        EXPECT_EQ(g.sequence.current(), positions::awardPass.first);
         EXPECT_FALSE(g.state.scoreanim);
         EXPECT_EQ(g.state.totalscore, 260);
         round.t.runToHold();
-        EXPECT_EQ(g.sequence.current(), continueWait);
+        EXPECT_EQ(g.sequence.current(), positions::scoreScreen.last);
         EXPECT_EQ(g.state.spellloop, pass) << "the count-up does not run again";
         EXPECT_EQ(g.state.totalscore, 260);
         EXPECT_EQ(g.display.text("score1x", "texx"), "260");
@@ -226,7 +226,7 @@ TEST(CountUp, ADeactivationEndsItAndTheTotalRisesOnce) {
         EXPECT_FALSE(g.display.object("backgroundrainbow").playing);
         g.activate();
         EXPECT_TRUE(g.display.object("backgroundrainbow").playing);
-        EXPECT_EQ(g.sequence.current(), continueWait);
+        EXPECT_EQ(g.sequence.current(), positions::scoreScreen.last);
         EXPECT_TRUE(g.sequence.held());
     }
 }
@@ -236,14 +236,14 @@ TEST(Continue, TakesTapsOnlyFromTheContinueWait) {
     Game& g = round.g();
     round.submit("123");
     g.tap("continueit");
-    EXPECT_EQ(g.sequence.current(), scoreTally);
-    while (g.sequence.current() != 233)
+    EXPECT_EQ(g.sequence.current(), positions::scoreScreen.first);
+    while (g.sequence.current() != positions::awardPass.last)
         g.tick();
     g.tap("continueit");
-    EXPECT_EQ(g.sequence.current(), 233);
+    EXPECT_EQ(g.sequence.current(), positions::awardPass.last);
     round.t.runToHold();
     g.tap("continueit");
-    EXPECT_EQ(g.sequence.current(), roundHandover);
+    EXPECT_EQ(g.sequence.current(), positions::roundHandoverScreen.first);
     EXPECT_FALSE(g.state.sparkle);
     EXPECT_FALSE(g.display.object("backgroundrainbow").playing);
 }
@@ -271,7 +271,7 @@ TEST(RoundHandover, KeepsTheUnusedLettersInTheirSlotsAndDrawsOnlyTheEmptiedOnes)
         g.tap("Vowel");
         round.t.runToHold();
     }
-    EXPECT_EQ(g.sequence.current(), test::wordScreen);
+    EXPECT_EQ(g.sequence.current(), positions::wordScreen.first);
     EXPECT_EQ(s.gameletters[1], "b");
     EXPECT_EQ(s.gameletters[8], "s");
 }
@@ -295,9 +295,10 @@ TEST(Game, TenRoundsLeadToTheEndOfTheGame) {
             round.setRackAtRoundSetUp("catsdogt");
         EXPECT_EQ(g.display.text("testing", "texx"), r == 10 ? "Last round" : "Round " + std::to_string(r) + " / 10");
         round.submit("123");
-        ASSERT_EQ(g.sequence.current(), scoreTally);
+        ASSERT_EQ(g.sequence.current(), positions::scoreScreen.first);
         round.continueAfterCountUp();
-        EXPECT_EQ(g.sequence.current(), r == 10 ? endOfGame : roundHandover);
+        EXPECT_EQ(g.sequence.current(),
+                  r == 10 ? positions::endOfGameScreen.first : positions::roundHandoverScreen.first);
     }
     const State& s = g.state;
     EXPECT_EQ(s.turns, 0);

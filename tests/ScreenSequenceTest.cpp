@@ -1,5 +1,7 @@
 #include "core/ScreenSequence.h"
 
+#include "core/Positions.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -91,7 +93,7 @@ TEST(ScreenSequence, JumpCases) {
              });
          },
          4, 30, true, {"2", "20", "30", "back in 20", "back in 2"}},
-        {"the last position always holds", [](Recorder&) {}, 400, 258, true, {}},
+        {"the last position always holds", [](Recorder&) {}, 400, zestwick::positions::last, true, {}},
         {"ticks while held do not move the sequence",
          [](Recorder& r) { r.note(5, [&r] { r.sequence.hold(); }); }, 50, 5, true, {"5"}},
     };
@@ -110,6 +112,6 @@ TEST(ScreenSequence, JumpCases) {
 TEST(ScreenSequence, RejectsPositionsOutsideTheSequence) {
     ScreenSequence sequence;
     EXPECT_THROW(sequence.jump(0), std::out_of_range);
-    EXPECT_THROW(sequence.jump(259), std::out_of_range);
+    EXPECT_THROW(sequence.jump(zestwick::positions::last + 1), std::out_of_range);
     EXPECT_THROW(sequence.setAction(0, [] {}), std::out_of_range);
 }

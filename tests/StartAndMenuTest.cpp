@@ -1,6 +1,7 @@
 #include "RoundFixture.h"
 #include "TestGame.h"
 
+#include "core/Positions.h"
 #include "core/StateFields.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,10 @@ using test::row;
 
 namespace {
 
-constexpr int startScreen = 3, mainMenu = 159;
-constexpr int revealPositions[] = {6, 16, 26, 35, 42, 49, 55, 61};
+/// Intro checkpoint 1 to 8.
+constexpr const positions::IntroCheckpoint& checkpoint(int number) {
+    return positions::introCheckpoints[number - 1];
+}
 
 /// A game that records every position it was at after each tick or lifecycle call.
 struct Playthrough {
@@ -52,7 +55,7 @@ TEST(StartScreen, HoldsOnPressToStartWithShuffledTitleLetters) {
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {
         Playthrough run(seed);
         Game& g = *run.t;
-        ASSERT_EQ(g.sequence.current(), startScreen);
+        ASSERT_EQ(g.sequence.current(), positions::startScreen.first);
         EXPECT_EQ(g.display.text("startappx", "gentexty"), "Press to start");
         std::string rack = row(g, "");
         std::string sorted = rack;
@@ -73,7 +76,7 @@ TEST(StartScreen, LifecycleChangesNothingBeforeTheIntro) {
     g.deactivate();
     g.activate();
     run.tick();
-    EXPECT_EQ(g.sequence.current(), startScreen);
+    EXPECT_EQ(g.sequence.current(), positions::startScreen.first);
     EXPECT_TRUE(g.sequence.held());
     EXPECT_EQ(row(g, ""), rack);
 }
@@ -84,11 +87,11 @@ TEST(TitleIntro, TwoQuickTapsStartTheIntroOnceAndItEndsSpellingTheTitle) {
     EXPECT_TRUE(g.tap("startappx"));
     EXPECT_FALSE(g.tap("startappx"));
     run.runToHold();
-    EXPECT_EQ(g.sequence.current(), mainMenu);
-    EXPECT_EQ(run.visits(5), 0) << "the tap's jump entered 5 before any tick";
-    for (int position : revealPositions)
+    EXPECT_EQ(g.sequence.current(), positions::mainMenuScreen.last);
+    EXPECT_EQ(run.visits(positions::titleIntroScreen.first), 0) << "the tap's jump entered 5 before any tick";
+    for (int position : positions::introReveals)
         EXPECT_EQ(run.visits(position), 1) << position;
-    EXPECT_EQ(run.visits(70), 1);
+    EXPECT_EQ(run.visits(positions::loadingScreen.first), 1);
     EXPECT_EQ(row(g, "x"), "ZESTWICK");
     EXPECT_EQ(row(g, ""), "........");
     EXPECT_FALSE(g.state.splash);
@@ -128,20 +131,22 @@ TEST_P(IntroPause, HoldsAtTheNextCheckpointAndResumesAfterIt) {
     EXPECT_FALSE(g.state.splashstop);
     run.runToHold();
 
-    EXPECT_EQ(g.sequence.current(), mainMenu);
+    EXPECT_EQ(g.sequence.current(), positions::mainMenuScreen.last);
     EXPECT_EQ(row(g, "x"), "ZESTWICK");
     EXPECT_EQ(row(g, ""), "........");
-    EXPECT_EQ(run.visits(70), 1) << "the loading screen runs once";
-    for (int position : revealPositions)
+    EXPECT_EQ(run.visits(positions::loadingScreen.first), 1) << "the loading screen runs once";
+    for (int position : positions::introReveals)
         EXPECT_LE(run.visits(position), 2) << position;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IntroPause,
-                         testing::Values(PauseCase{"BetweenCheckpoints2And3", 20, 0, 27, 30, 3},
-                                         PauseCase{"ActivationBeforeTheNextCheckpointReplays", 20, 24, 0, 20, 2},
-                                         PauseCase{"AfterCheckpoint7HoldsAt62", 58, 0, 62, 70, 8},
-                                         PauseCase{"BeforeTheFirstCheckpointPlaysOn", 6, 7, 0, 7, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IntroPause,
+    testing::Values(PauseCase{"BetweenCheckpoints2And3", 20, 0, checkpoint(3).position, checkpoint(3).resume, 3},
+                    PauseCase{"ActivationBeforeTheNextCheckpointReplays", 20, 24, 0, checkpoint(2).resume, 2},
+                    PauseCase{"AfterCheckpoint7HoldsAt62", 58, 0, positions::lastIntroCheckpoint,
+                              positions::loadingScreen.first, 8},
+                    PauseCase{"BeforeTheFirstCheckpointPlaysOn", 6, 7, 0, 7, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TitleIntro, EachRevealRunsOnceWhenResumedFromAHold) {
     Playthrough run;
@@ -152,7 +157,7 @@ TEST(TitleIntro, EachRevealRunsOnceWhenResumedFromAHold) {
     run.runToHold();
     run.activate();
     run.runToHold();
-    for (int position : revealPositions)
+    for (int position : positions::introReveals)
         EXPECT_EQ(run.visits(position), 1) << position;
 }
 
@@ -165,14 +170,14 @@ TEST(LoadingScreen, LifecycleDoesNothingAndTheWordTotalIsTheSumOfTheLists) {
     run.tickTo(80);
     g.activate();
     EXPECT_FALSE(g.sequence.held());
-    run.tickTo(99);
+    run.tickTo(positions::wordTotal);
     EXPECT_EQ(g.display.text("loadtextxx", "loadtextx"), "Word total = " + std::to_string(g.state.dictotal));
     int sum = 0;
     for (const auto& list : wordListFields)
         sum += static_cast<int>((g.state.*list.list).size());
     EXPECT_EQ(g.state.dictotal, sum);
     run.runToHold();
-    EXPECT_EQ(run.visits(70), 1);
+    EXPECT_EQ(run.visits(positions::loadingScreen.first), 1);
 }
 
 TEST(LoadingScreen, TheWordTotalCountsOnlyTheListsPresent) {
@@ -203,7 +208,7 @@ struct AtMenu : Playthrough {
 TEST(MainMenu, FirstArrivalLabelsAndWiresTheMenu) {
     AtMenu run;
     Game& g = *run.t;
-    ASSERT_EQ(g.sequence.current(), mainMenu);
+    ASSERT_EQ(g.sequence.current(), positions::mainMenuScreen.last);
     const std::pair<const char*, const char*> labels[] = {{"startgame", "Start new game"},
                                                           {"achievements", "Achievements"},
                                                           {"moreappsx", "Mystery"},
@@ -235,7 +240,7 @@ TEST(MainMenu, LifecycleStopsAndPlaysTheBackground) {
     EXPECT_FALSE(g.display.object("backgroundrainbow").playing);
     g.activate();
     EXPECT_TRUE(g.display.object("backgroundrainbow").playing);
-    EXPECT_EQ(g.sequence.current(), mainMenu);
+    EXPECT_EQ(g.sequence.current(), positions::mainMenuScreen.last);
     EXPECT_TRUE(g.sequence.held());
 }
 
@@ -259,9 +264,9 @@ TEST(MainMenu, EveryArrivalResetsTheGameInProgress) {
     s.maingamechoose = true;
     g.display.setText("tile3x", "texx", "Q");
 
-    g.sequence.jump(158);
+    g.sequence.jump(positions::menuEntrance.last);
     run.tick();
-    ASSERT_EQ(g.sequence.current(), mainMenu);
+    ASSERT_EQ(g.sequence.current(), positions::mainMenuScreen.last);
     for (const auto* rack : {&s.gameletters, &s.gamelettersx, &s.gameletterstop})
         EXPECT_EQ(*rack, (LetterRack{"x", "", "", "", "", "", "", "", ""})) << "index 0 is not touched";
     EXPECT_EQ(row(g, "x"), "ZESTWICK");
@@ -297,7 +302,7 @@ TEST_P(MenuButtonTap, TwoQuickTapsLeaveTheMenuOnce) {
     EXPECT_TRUE(g.display.object(c.button).handlers.empty());
 
     // Back on the menu, the button works again, with one handler.
-    g.sequence.jump(158);
+    g.sequence.jump(positions::menuEntrance.last);
     run.tick();
     EXPECT_EQ(g.display.object(c.button).handlers.size(), 1u);
 }
@@ -311,7 +316,7 @@ TEST(MainMenu, StartNewGameClearsTheTilesAndTheBackground) {
     Game& g = *run.t;
     g.state.gamelettercountx = 4;
     g.tap("startgame");
-    EXPECT_EQ(g.sequence.current(), 160);
+    EXPECT_EQ(g.sequence.current(), positions::newGameScreen.first);
     EXPECT_EQ(g.state.gamelettercountx, 0);
     EXPECT_FALSE(g.state.sparkle);
     EXPECT_FALSE(g.display.object("backgroundrainbow").playing);

@@ -3,6 +3,8 @@
 #include "RoundFixture.h"
 #include "TempDirectory.h"
 
+#include "core/Positions.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -14,7 +16,7 @@ using namespace zestwick;
 
 namespace {
 
-std::vector<nlohmann::json> positions(const std::filesystem::path& trace) {
+std::vector<nlohmann::json> positionEvents(const std::filesystem::path& trace) {
     std::vector<nlohmann::json> lines;
     std::ifstream in(trace);
     for (std::string line; std::getline(in, line);)
@@ -31,7 +33,7 @@ TEST(Trace, EveryHoldIsWrittenWhereverItIsMade) {
     test::Round r;
     Game& g = r.g();
     ASSERT_TRUE(g.trace.open(file.string()));
-    auto last = [&] { return positions(file).back(); };
+    auto last = [&] { return positionEvents(file).back(); };
 
     g.tap("Vowel"); // the draw jumps back to the letter choice, which holds at the next slot at once
     ASSERT_TRUE(g.sequence.held());
@@ -40,12 +42,12 @@ TEST(Trace, EveryHoldIsWrittenWhereverItIsMade) {
     g.tap("menuxx"); // back to the menu, which holds on its first tick
     r.t.runToHold();
     EXPECT_EQ(last()["held"], true);
-    EXPECT_EQ(last()["position"], 159);
+    EXPECT_EQ(last()["position"], positions::mainMenuScreen.last);
 
     g.tap("startgame");
     r.t.runToHold();
     EXPECT_EQ(last(), (nlohmann::json{{"event", "position"}, {"position", 219}, {"held", true}}));
-    std::size_t before = positions(file).size();
+    std::size_t before = positionEvents(file).size();
     g.tap("helpxx"); // a tap that changes no position writes none
-    EXPECT_EQ(positions(file).size(), before);
+    EXPECT_EQ(positionEvents(file).size(), before);
 }

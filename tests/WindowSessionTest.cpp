@@ -5,6 +5,7 @@
 #include "platform/sdl/WindowSession.h"
 #include "RoundFixture.h"
 #include "TempDirectory.h"
+#include "core/Positions.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/OffscreenFrame.h"
 #include "platform/sdl/Window.h"
@@ -146,7 +147,7 @@ TEST_P(Touch, LandsWhereThePlayerPressedAndLifted) {
     const auto& [c, pointer] = GetParam();
     WordScreenInAWindow screen(c.window);
     ASSERT_TRUE(screen.video) << screen.errors.str();
-    ASSERT_EQ(screen.round.g().sequence.current(), test::wordScreen);
+    ASSERT_EQ(screen.round.g().sequence.current(), positions::wordScreen.first);
 
     screen.push(pointer, Move::Press, c.down);
     if (c.slidTo)

@@ -1,5 +1,6 @@
 #include "TestGame.h"
 
+#include "core/Positions.h"
 #include "core/StateFields.h"
 #include "wordlists/WordListData.h"
 
@@ -15,7 +16,6 @@ using namespace zestwick;
 namespace {
 
 struct ExpectedStep {
-    int position;
     char initial;
     const char* loadingLetter;
     double barX;
@@ -23,13 +23,13 @@ struct ExpectedStep {
 };
 
 constexpr auto expectedSteps = std::to_array<ExpectedStep>({
-    {71, 'a', "A", -51, 4457},  {73, 'b', "B", 41, 5383},   {75, 'c', "C", 183, 6933},  {76, 'd', "D", -61, 4360},
-    {77, 'e', "E", -224, 2730}, {78, 'f', "F", -126, 3710}, {79, 'g', "G", -168, 3292}, {80, 'h', "H", -200, 2973},
-    {81, 'i', "I", -325, 1722}, {82, 'j', "J", -401, 969},  {83, 'k', "K", -371, 1260}, {84, 'l', "L", -197, 2999},
-    {85, 'm', "M", -77, 4200},  {86, 'n', "N", -335, 1626}, {87, 'o', "O", -272, 2256}, {88, 'p', "P", 90, 5870},
-    {89, 'q', "Q", -50, 447},   {90, 'r', "R", -31, 4667},  {91, 's', "S", 183, 9397},  {92, 't', "T", -33, 4642},
-    {93, 'u', "U", -309, 1881}, {94, 'v', "V", -357, 1408}, {95, 'w', "W", -260, 2376}, {96, 'x', "X", 310, 71},
-    {97, 'y', "Y", -451, 463},  {98, 'z', "Z", -457, 405},
+    {'a', "A", -51, 4457},  {'b', "B", 41, 5383},   {'c', "C", 183, 6933},  {'d', "D", -61, 4360},
+    {'e', "E", -224, 2730}, {'f', "F", -126, 3710}, {'g', "G", -168, 3292}, {'h', "H", -200, 2973},
+    {'i', "I", -325, 1722}, {'j', "J", -401, 969},  {'k', "K", -371, 1260}, {'l', "L", -197, 2999},
+    {'m', "M", -77, 4200},  {'n', "N", -335, 1626}, {'o', "O", -272, 2256}, {'p', "P", 90, 5870},
+    {'q', "Q", -50, 447},   {'r', "R", -31, 4667},  {'s', "S", 183, 9397},  {'t', "T", -33, 4642},
+    {'u', "U", -309, 1881}, {'v', "V", -357, 1408}, {'w', "W", -260, 2376}, {'x', "X", 310, 71},
+    {'y', "Y", -451, 463},  {'z', "Z", -457, 405},
 });
 
 std::vector<std::string> entriesOf(std::string_view data) {
@@ -51,7 +51,7 @@ struct LoadingGame {
     LoadingGame() {
         t->start();
         t->tick();
-        t->sequence.jump(70);
+        t->sequence.jump(positions::loadingScreen.first);
     }
     void tickTo(int position) {
         while (t->sequence.current() < position && !t->sequence.held())
@@ -66,9 +66,9 @@ struct LoadingGame {
 TEST(WordListLoading, EachStepShowsItsLetterFillsItsListAndSetsTheBar) {
     LoadingGame g;
     for (const ExpectedStep& step : expectedSteps) {
-        SCOPED_TRACE("position " + std::to_string(step.position));
+        SCOPED_TRACE("position " + std::to_string(positions::wordListLoad(step.initial)));
         ASSERT_TRUE(wordListOf(g.t->state, step.initial).empty()) << "filled before its step";
-        g.tickTo(step.position);
+        g.tickTo(positions::wordListLoad(step.initial));
         EXPECT_EQ(g.t->display.text("dicletterxx", "dicletterx"), step.loadingLetter);
         EXPECT_EQ(g.t->display.x("sliderx"), step.barX);
         const WordList& list = wordListOf(g.t->state, step.initial);
@@ -79,7 +79,7 @@ TEST(WordListLoading, EachStepShowsItsLetterFillsItsListAndSetsTheBar) {
 
 TEST(WordListLoading, AfterTheLastStepAllListsAreFullAndZStaysShown) {
     LoadingGame g;
-    g.tickTo(98);
+    g.tickTo(positions::wordListLoad('z'));
     State& s = g.t->state;
     for (const ExpectedStep& step : expectedSteps)
         EXPECT_EQ(wordListOf(s, step.initial).size(), step.entries) << "list " << step.initial;
