@@ -1004,6 +1004,16 @@ TEST(Rendering, AChangeIsDrawnAtTheNextTickWhileTheBackdropAloneKeepsItsPace) {
     frame.render();
     display.advanceAnimations();
     EXPECT_EQ(frame.ticksPerFrame(), 1) << "a button's press plays";
+
+    auto backdropPace = [](float scale) {
+        Display page(layout::allDisplayObjects());
+        page.enterPosition(0, 252);
+        OffscreenFrame drawn(page, scale);
+        drawn.render();
+        page.advanceAnimations();
+        return drawn.ticksPerFrame();
+    };
+    EXPECT_GT(backdropPace(2), backdropPace(1)) << "a frame of four times the pixels, drawn less often";
 }
 
 #endif

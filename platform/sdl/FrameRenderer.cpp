@@ -242,7 +242,7 @@ int FrameRenderer::ticksPerFrame() {
     for (const Step& step : steps_)
         if (step.layer < 0 && display_.objects()[step.live.index].spec->art != Art::Backdrop)
             return 1;
-    return backdropTicksPerFrame;
+    return backdropTicksPerFrame(canvas_.pixelsPerPoint());
 }
 
 void FrameRenderer::drawObject(const Drawn& drawn) {
