@@ -3,6 +3,7 @@
 #include "core/StateJson.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <iterator>
@@ -10,6 +11,8 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 namespace zestwick {
 
@@ -77,6 +80,188 @@ std::string oneLine(const nlohmann::json& value) {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+/// One line of a script as its command sees it: the words after the command, the game and the
+/// streams it plays with, and how it reports a bad command or a failed expectation.
+struct ScriptLine {
+    Game& game;
+    std::ostream& out;
+    std::ostream& err;
+    const HeadlessDriver::ShotWriter& shots;
+    const std::string& raw; // as the script gave it
+    std::string line;       // without its comment
+    int number;
+    std::vector<std::string> args;
+
+    int bad(const std::string& expected) const {
+        err << "script line " << number << ": " << echo(expected) << " (got: " << echo(raw) << ")\n";
+        return badCommand;
+    }
+    int failed(const std::string& what) const {
+        err << "script line " << number << ": expectation failed: " << echo(what) << '\n';
+        return failedExpectation;
+    }
+    /// The one optional count of ticks, `fallback` when there is none; nothing when it is not one.
+    std::optional<long> count(long fallback) const {
+        if (args.empty())
+            return fallback;
+        auto n = args.size() == 1 ? parseNumber(args[0]) : std::nullopt;
+        return n && *n >= 0 && *n <= mostTicks ? n : std::nullopt;
+    }
+};
+
+int tick(const ScriptLine& s) {
+    auto n = s.count(1);
+    if (!n)
+        return s.bad("tick takes an optional count of ticks, at most " + std::to_string(mostTicks));
+    for (long i = 0; i < *n && !s.game.exitRequested(); ++i)
+        s.game.tick();
+    return ok;
+}
+
+int run(const ScriptLine& s) {
+    auto max = s.count(5000);
+    if (!max)
+        return s.bad("run takes an optional largest count of ticks, at most " + std::to_string(mostTicks));
+    for (long i = 0; i < *max && !s.game.sequence.held(); ++i)
+        s.game.tick();
+    if (!s.game.sequence.held())
+        return s.failed("the sequence did not hold within " + std::to_string(*max) + " ticks (at position " +
+                        std::to_string(s.game.sequence.current()) + ")");
+    return ok;
+}
+
+int tap(const ScriptLine& s) {
+    if (s.args.size() != 1)
+        return s.bad("tap takes the name of a display object");
+    try {
+        if (!s.game.tap(s.args[0]))
+            s.err << "script line " << s.number << ": " << echo(s.args[0])
+                  << " is not placed or not shown here; the tap does nothing\n";
+    } catch (const std::out_of_range&) {
+        return s.bad("there is no display object named " + s.args[0]);
+    }
+    return ok;
+}
+
+int tapAt(const ScriptLine& s) {
+    auto x = s.args.size() == 2 ? parseNumber(s.args[0]) : std::nullopt;
+    auto y = s.args.size() == 2 ? parseNumber(s.args[1]) : std::nullopt;
+    if (!x || !y)
+        return s.bad("tap-at takes a logical point X Y");
+    if (!s.game.tapAt(static_cast<double>(*x), static_cast<double>(*y)))
+        s.err << "script line " << s.number << ": the tap at " << *x << ' ' << *y << " reached nothing\n";
+    return ok;
+}
+
+int deactivate(const ScriptLine& s) {
+    if (!s.args.empty())
+        return s.bad("deactivate takes no argument");
+    s.game.deactivate();
+    return ok;
+}
+
+int activate(const ScriptLine& s) {
+    if (!s.args.empty())
+        return s.bad("activate takes no argument");
+    s.game.activate();
+    return ok;
+}
+
+int expectPosition(const ScriptLine& s) {
+    auto n = s.args.size() == 1 ? parseNumber(s.args[0]) : std::nullopt;
+    if (!n)
+        return s.bad("expect-position takes a position number");
+    if (s.game.sequence.current() != *n)
+        return s.failed("position " + std::to_string(s.game.sequence.current()) + ", expected " + s.args[0]);
+    return ok;
+}
+
+int expectHeld(const ScriptLine& s) {
+    if (!s.args.empty())
+        return s.bad("expect-held takes no argument");
+    if (!s.game.sequence.held())
+        return s.failed("the sequence plays at position " + std::to_string(s.game.sequence.current()));
+    return ok;
+}
+
+int expectText(const ScriptLine& s) {
+    if (s.args.size() < 2)
+        return s.bad("expect-text takes an object name, a text field name and the text");
+    std::string expected = restAfter(s.line, 3);
+    if (expected.starts_with('"')) {
+        auto quoted = parseJson(expected);
+        if (!quoted || !quoted->is_string())
+            return s.bad("expect-text takes the text as it is, or as one JSON string");
+        expected = quoted->get<std::string>();
+    }
+    try {
+        const std::string& shown = s.game.display.text(s.args[0], s.args[1]);
+        if (shown != expected)
+            return s.failed(s.args[0] + " " + s.args[1] + " shows \"" + shown + "\", expected \"" + expected + "\"");
+    } catch (const std::out_of_range& error) {
+        return s.bad(error.what());
+    }
+    return ok;
+}
+
+int expectState(const ScriptLine& s) {
+    if (s.args.size() < 2)
+        return s.bad("expect-state takes a field name and a JSON value");
+    auto expected = parseJson(restAfter(s.line, 2));
+    if (!expected)
+        return s.bad("expect-state takes a JSON value, nested at most " + std::to_string(deepestJson) +
+                     " deep, after the field name");
+    nlohmann::json state = stateToJson(s.game.state);
+    if (!state.contains(s.args[0]))
+        return s.bad("the state has no field named " + s.args[0]);
+    if (state[s.args[0]] != *expected)
+        return s.failed(s.args[0] + " is " + oneLine(state[s.args[0]]) + ", expected " + oneLine(*expected));
+    return ok;
+}
+
+int dump(const ScriptLine& s) {
+    if (!s.args.empty())
+        return s.bad("dump takes no argument");
+    nlohmann::json report = {
+        {"position", s.game.sequence.current()},
+        {"held", s.game.sequence.held()},
+        {"state", stateToJson(s.game.state)},
+        {"objects", placedObjectsToJson(s.game.display)},
+        {"adverts", s.game.adverts.calls()},
+    };
+    s.out << oneLine(report) << '\n';
+    return ok;
+}
+
+int shot(const ScriptLine& s) {
+    if (s.args.size() != 1 || !s.args[0].ends_with(".png"))
+        return s.bad("shot takes the path of a PNG file, ending in .png");
+    if (!s.shots)
+        return s.bad("this build draws no frames");
+    return s.shots(s.args[0]) ? ok : failedExpectation;
+}
+
+/// A command of the script language and what runs it; its exit status, `ok` to go on.
+struct Command {
+    std::string_view name;
+    int (*run)(const ScriptLine& line);
+};
+
+constexpr std::array<Command, 12> commands{{
+    {"tick", tick},
+    {"run", run},
+    {"tap", tap},
+    {"tap-at", tapAt},
+    {"deactivate", deactivate},
+    {"activate", activate},
+    {"expect-position", expectPosition},
+    {"expect-held", expectHeld},
+    {"expect-text", expectText},
+    {"expect-state", expectState},
+    {"dump", dump},
+    {"shot", shot},
+}};
+
 } // namespace
 
 HeadlessDriver::HeadlessDriver(Game& game, std::ostream& out, std::ostream& err, ShotWriter shots)
@@ -99,145 +284,18 @@ int HeadlessDriver::run(std::istream& script) {
 }
 
 int HeadlessDriver::execute(const std::string& rawLine, int number) {
-    std::string line = rawLine.substr(0, rawLine.find('#'));
-    std::istringstream words(line);
+    ScriptLine line{.game = game_, .out = out_, .err = err_, .shots = shots_, .raw = rawLine,
+                    .line = rawLine.substr(0, rawLine.find('#')), .number = number, .args = {}};
+    std::istringstream words(line.line);
     std::string command;
     if (!(words >> command))
         return ok;
-    std::vector<std::string> args;
     for (std::string word; words >> word;)
-        args.push_back(word);
-
-    auto bad = [&](const std::string& expected) {
-        err_ << "script line " << number << ": " << echo(expected) << " (got: " << echo(rawLine) << ")\n";
-        return badCommand;
-    };
-    auto failed = [&](const std::string& what) {
-        err_ << "script line " << number << ": expectation failed: " << echo(what) << '\n';
-        return failedExpectation;
-    };
-    auto count = [&](long fallback) -> std::optional<long> {
-        if (args.empty())
-            return fallback;
-        auto n = args.size() == 1 ? parseNumber(args[0]) : std::nullopt;
-        return n && *n >= 0 && *n <= mostTicks ? n : std::nullopt;
-    };
-
-    if (command == "tick") {
-        auto n = count(1);
-        if (!n)
-            return bad("tick takes an optional count of ticks, at most " + std::to_string(mostTicks));
-        for (long i = 0; i < *n && !game_.exitRequested(); ++i)
-            game_.tick();
-        return ok;
-    }
-    if (command == "run") {
-        auto max = count(5000);
-        if (!max)
-            return bad("run takes an optional largest count of ticks, at most " + std::to_string(mostTicks));
-        for (long i = 0; i < *max && !game_.sequence.held(); ++i)
-            game_.tick();
-        if (!game_.sequence.held())
-            return failed("the sequence did not hold within " + std::to_string(*max) + " ticks (at position " +
-                          std::to_string(game_.sequence.current()) + ")");
-        return ok;
-    }
-    if (command == "tap") {
-        if (args.size() != 1)
-            return bad("tap takes the name of a display object");
-        try {
-            if (!game_.tap(args[0]))
-                err_ << "script line " << number << ": " << echo(args[0])
-                     << " is not placed or not shown here; the tap does nothing\n";
-        } catch (const std::out_of_range&) {
-            return bad("there is no display object named " + args[0]);
-        }
-        return ok;
-    }
-    if (command == "tap-at") {
-        auto x = args.size() == 2 ? parseNumber(args[0]) : std::nullopt;
-        auto y = args.size() == 2 ? parseNumber(args[1]) : std::nullopt;
-        if (!x || !y)
-            return bad("tap-at takes a logical point X Y");
-        if (!game_.tapAt(static_cast<double>(*x), static_cast<double>(*y)))
-            err_ << "script line " << number << ": the tap at " << *x << ' ' << *y << " reached nothing\n";
-        return ok;
-    }
-    if (command == "deactivate" || command == "activate") {
-        if (!args.empty())
-            return bad(command + " takes no argument");
-        command == "deactivate" ? game_.deactivate() : game_.activate();
-        return ok;
-    }
-    if (command == "expect-position") {
-        auto n = args.size() == 1 ? parseNumber(args[0]) : std::nullopt;
-        if (!n)
-            return bad("expect-position takes a position number");
-        if (game_.sequence.current() != *n)
-            return failed("position " + std::to_string(game_.sequence.current()) + ", expected " + args[0]);
-        return ok;
-    }
-    if (command == "expect-held") {
-        if (!args.empty())
-            return bad("expect-held takes no argument");
-        if (!game_.sequence.held())
-            return failed("the sequence plays at position " + std::to_string(game_.sequence.current()));
-        return ok;
-    }
-    if (command == "expect-text") {
-        if (args.size() < 2)
-            return bad("expect-text takes an object name, a text field name and the text");
-        std::string expected = restAfter(line, 3);
-        if (expected.starts_with('"')) {
-            auto quoted = parseJson(expected);
-            if (!quoted || !quoted->is_string())
-                return bad("expect-text takes the text as it is, or as one JSON string");
-            expected = quoted->get<std::string>();
-        }
-        try {
-            const std::string& shown = game_.display.text(args[0], args[1]);
-            if (shown != expected)
-                return failed(args[0] + " " + args[1] + " shows \"" + shown + "\", expected \"" + expected + "\"");
-        } catch (const std::out_of_range& error) {
-            return bad(error.what());
-        }
-        return ok;
-    }
-    if (command == "expect-state") {
-        if (args.size() < 2)
-            return bad("expect-state takes a field name and a JSON value");
-        auto expected = parseJson(restAfter(line, 2));
-        if (!expected)
-            return bad("expect-state takes a JSON value, nested at most " + std::to_string(deepestJson) +
-                       " deep, after the field name");
-        nlohmann::json state = stateToJson(game_.state);
-        if (!state.contains(args[0]))
-            return bad("the state has no field named " + args[0]);
-        if (state[args[0]] != *expected)
-            return failed(args[0] + " is " + oneLine(state[args[0]]) + ", expected " + oneLine(*expected));
-        return ok;
-    }
-    if (command == "dump") {
-        if (!args.empty())
-            return bad("dump takes no argument");
-        nlohmann::json dump = {
-            {"position", game_.sequence.current()},
-            {"held", game_.sequence.held()},
-            {"state", stateToJson(game_.state)},
-            {"objects", placedObjectsToJson(game_.display)},
-            {"adverts", game_.adverts.calls()},
-        };
-        out_ << oneLine(dump) << '\n';
-        return ok;
-    }
-    if (command == "shot") {
-        if (args.size() != 1 || !args[0].ends_with(".png"))
-            return bad("shot takes the path of a PNG file, ending in .png");
-        if (!shots_)
-            return bad("this build draws no frames");
-        return shots_(args[0]) ? ok : failedExpectation;
-    }
-    return bad("unknown command " + command);
+        line.args.push_back(word);
+    auto found = std::find_if(commands.begin(), commands.end(), [&](const Command& c) { return c.name == command; });
+    if (found == commands.end())
+        return line.bad("unknown command " + command);
+    return found->run(line);
 }
 
 } // namespace zestwick
