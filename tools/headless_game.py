@@ -8,11 +8,6 @@ import itertools
 import json
 import subprocess
 
-LETTER_VALUES = dict(zip("abcdefghijklmnopqrstuvwxyz",
-                         [5, 40, 40, 35, 5, 50, 50, 55, 8, 250, 60, 25, 35, 30, 7, 25, 400, 20, 20, 20,
-                          10, 100, 100, 200, 50, 250]))
-LENGTH_BONUS = [0, 0, 0, 0, 500, 1000, 2500, 5000, 10000]
-
 
 class HeadlessGame:
     def __init__(self, executable, seed, data_dir):
@@ -44,8 +39,11 @@ def load_words(wordlists):
     return words
 
 
-def score(word):
-    return 4 * sum(LETTER_VALUES[letter] for letter in word) + LENGTH_BONUS[len(word)]
+def scorer(state):
+    """The game's score of a word, from the letter values and length bonuses of a dump's state."""
+    values = dict(zip(state["letters"], state["letterscores"]))
+    bonus = state["letternumberbonus"]
+    return lambda word: 4 * sum(values[letter] for letter in word) + bonus[len(word)]
 
 
 def spellings(rack, words):

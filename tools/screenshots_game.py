@@ -12,7 +12,7 @@ game's own word lists, so each round is accepted and the records fill as a playe
 import itertools
 import sys
 
-from headless_game import HeadlessGame, load_words, score, spellings
+from headless_game import HeadlessGame, load_words, scorer, spellings
 
 WORD_SCREEN = 221
 SCORE_SCREEN = 236
@@ -33,7 +33,7 @@ def fail(message):
     sys.exit(1)
 
 
-def best_word(rack, words):
+def best_word(rack, words, score):
     return max(spellings(rack, words), key=lambda spelling: score(spelling[0]), default=(None, None))
 
 
@@ -52,8 +52,9 @@ def main(executable, wordlists, out, data_dir):
     game.send("run", "tap startappx", "run", "tap startgame", "run")
     pop_up_shot = False
     for round_number in range(1, 11):
-        rack = fill_rack(game)["state"]["gameletters"]
-        word, slots = best_word(rack, words)
+        state = fill_rack(game)["state"]
+        rack = state["gameletters"]
+        word, slots = best_word(rack, words, scorer(state))
         if not word:
             fail(f"round {round_number}: no word can be made from {''.join(rack)}")
         game.send(*[f"tap button_{slot}" for slot in slots], "tap Submit", "run")
