@@ -35,8 +35,9 @@ std::size_t Display::fieldIndex(const DisplayObject& object, std::string_view fi
 
 void Display::count(DisplayObject& object) {
     ++object.changes;
-    for (int outer = object.parent; outer >= 0; outer = objects_[outer].parent)
-        ++objects_[outer].innerChanges;
+    DisplayObject* parent = object.parent < 0 ? nullptr : &objects_[static_cast<std::size_t>(object.parent)];
+    for (DisplayObject& outer : ObjectChain<DisplayObject>(objects_, parent))
+        ++outer.innerChanges;
 }
 
 void Display::changed(DisplayObject& object) {
@@ -210,8 +211,8 @@ int Display::letterValue(char letter) const {
 bool Display::visible(const DisplayObject& object) const {
     if (!placed(object))
         return false;
-    for (const DisplayObject* o = &object; o; o = o->parent < 0 ? nullptr : &objects_[o->parent])
-        if (!o->shown)
+    for (const DisplayObject& o : chain(object))
+        if (!o.shown)
             return false;
     return true;
 }
@@ -222,9 +223,9 @@ bool Display::tap(std::string_view name) {
         return false;
     objects_[index].tappedAt = ++taps_;
     changed(objects_[index]);
-    for (int i = static_cast<int>(index); i >= 0; i = objects_[i].parent) {
+    for (const DisplayObject& o : chain(objects_[index])) {
         // A handler may attach or detach handlers, so run from a copy.
-        std::vector<TapHandler> handlers = objects_[i].handlers;
+        std::vector<TapHandler> handlers = o.handlers;
         for (const auto& handler : handlers)
             handler.run();
     }
@@ -235,10 +236,9 @@ Rect Display::absoluteRect(const DisplayObject& object) const {
     Rect rect = object.spec->rect;
     if (!object.spec->barRange)
         rect.x += static_cast<int>(object.x - object.spec->layoutX());
-    for (int p = object.parent; p >= 0; p = objects_[p].parent) {
-        const Rect& outer = objects_[p].spec->rect;
-        rect.x += outer.x + static_cast<int>(objects_[p].x - objects_[p].spec->layoutX());
-        rect.y += outer.y;
+    for (const DisplayObject& outer : outerObjects(object)) {
+        rect.x += outer.spec->rect.x + static_cast<int>(outer.x - outer.spec->layoutX());
+        rect.y += outer.spec->rect.y;
     }
     return rect;
 }

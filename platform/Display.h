@@ -48,6 +48,34 @@ struct DisplayObject {
     unsigned long innerChanges = 0;
 };
 
+/// An object and the objects it sits inside, walked outwards from it (Display::chain).
+template <class Object> class ObjectChain {
+public:
+    struct End {};
+    class Iterator {
+    public:
+        Iterator(std::span<Object> objects, Object* at) : objects_(objects), at_(at) {}
+        Object& operator*() const { return *at_; }
+        Iterator& operator++() {
+            at_ = at_->parent < 0 ? nullptr : &objects_[static_cast<std::size_t>(at_->parent)];
+            return *this;
+        }
+        bool operator==(End) const { return at_ == nullptr; }
+
+    private:
+        std::span<Object> objects_;
+        Object* at_;
+    };
+
+    ObjectChain(std::span<Object> objects, Object* first) : objects_(objects), first_(first) {}
+    Iterator begin() const { return {objects_, first_}; }
+    End end() const { return {}; }
+
+private:
+    std::span<Object> objects_;
+    Object* first_;
+};
+
 /// The display model: every named object of every screen, placed on its stretch of the screen
 /// sequence, changed by the game through the operations below and drawn by a renderer.
 /// Object and field names are the game's own constants; an unknown name is a programming error
@@ -113,6 +141,12 @@ public:
     Rect absoluteRect(const DisplayObject& object) const;
 
     const std::vector<DisplayObject>& objects() const { return objects_; }
+    /// The object, then the object it sits inside, and so on outwards.
+    ObjectChain<const DisplayObject> chain(const DisplayObject& object) const { return {objects_, &object}; }
+    /// Only the objects it sits inside, the nearest first.
+    ObjectChain<const DisplayObject> outerObjects(const DisplayObject& object) const {
+        return {objects_, object.parent < 0 ? nullptr : &objects_[static_cast<std::size_t>(object.parent)]};
+    }
     const DisplayObject& object(std::string_view name) const { return objects_[indexOf(name)]; }
     /// Bumped by every change that can alter what is drawn.
     unsigned long revision() const { return revision_; }
