@@ -230,9 +230,8 @@ TEST(Rendering, TheStartScreenShowsPressToStartOnItsButton) {
     test::TestGame game;
     game->start();
     game.runToHold();
-    if (game->sequence.current() != positions::startScreen.first || game->display.text("startappx", "gentexty").empty())
-        GTEST_SKIP() << "the start screen does not hold on its button yet";
-    EXPECT_EQ(game->display.text("startappx", "gentexty"), "Press to start");
+    ASSERT_EQ(game->sequence.current(), positions::startScreen.first) << "the start screen does not hold";
+    ASSERT_EQ(game->display.text("startappx", "gentexty"), "Press to start") << "its button has no label to draw";
     OffscreenFrame frame(game->display);
     Pixels labelled = render(frame);
     game->display.setText("startappx", "gentexty", "-"); // a blank button is not drawn at all
