@@ -11,9 +11,6 @@ namespace zestwick::layout {
 // Small builders that keep the layout tables short: families of alike objects are written once
 // with "{}" (the number 1, 2, ...) or "{L}" (a letter) in their names, and placed at a step apart.
 
-inline constexpr int canvasWidth = 540;
-inline constexpr int canvasHeight = 960;
-
 std::string replaced(std::string text, std::string_view pattern, std::string_view by);
 
 /// count objects from `spec`, numbered from 1, each `dx`, `dy` further on (wrapping after `perRow`).

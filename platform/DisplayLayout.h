@@ -32,7 +32,12 @@ struct Stretch {
     constexpr bool contains(int position) const { return position >= first && position <= last; }
 };
 
-/// A rectangle in logical points of the 540 x 960 portrait canvas.
+/// The portrait canvas that every layout is drawn on, in logical points; the window and the shots
+/// scale it to their own size.
+inline constexpr int canvasWidth = 540;
+inline constexpr int canvasHeight = 960;
+
+/// A rectangle in logical points of the canvas.
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
     bool contains(double px, double py) const { return px >= x && px < x + w && py >= y && py < y + h; }

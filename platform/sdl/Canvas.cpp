@@ -245,7 +245,7 @@ void Canvas::Images::forget() {
 
 void Canvas::keepWithin(Images& images, float perPoint) const {
     float scale = pixelsPerPoint();
-    const auto budget = std::size_t(perPoint * 540 * 960 * scale * scale);
+    const auto budget = std::size_t(perPoint * canvasWidth * canvasHeight * scale * scale);
     if (images.pixels <= budget)
         return;
     std::vector<std::pair<unsigned long, const std::string*>> byAge;
@@ -436,24 +436,6 @@ void Canvas::framedRoundedRect(Box box, float radius, float width, Colour border
         image.lay(outer, flatShading(border));
         image.lay([&](float x, float y) { return roundedRectDistance(x, y, ix0, iy0, ix1, iy1, ir); },
                   downward(top, bottom, iy0, iy1));
-    });
-}
-
-void Canvas::fillQuad(Box box, Colour topLeft, Colour topRight, Colour bottomLeft, Colour bottomRight) {
-    if (box.w <= 0 || box.h <= 0)
-        return;
-    float s = pixelsPerPoint();
-    Placement p = place(box.x * s, box.y * s, box.right() * s, box.bottom() * s);
-    std::string key = "Q";
-    for (float v : {p.x0, p.y0, p.x1, p.y1})
-        appendNumber(key, v);
-    for (Colour c : {topLeft, topRight, bottomLeft, bottomRight})
-        appendColour(key, c);
-    shape(key, p.anchor, [&](ShapePixels& image) {
-        image = ShapePixels(p.w, p.h);
-        image.lay([&](float x, float y) { return roundedRectDistance(x, y, p.x0, p.y0, p.x1, p.y1, 0); },
-                  {paintOf(topLeft), paintOf(topRight), paintOf(bottomLeft), paintOf(bottomRight), p.x0, p.y0, p.x1,
-                   p.y1});
     });
 }
 

@@ -62,8 +62,6 @@ public:
     void fillRoundedRect(Box box, float radius, Colour colour) { fillRoundedRect(box, radius, colour, colour); }
     /// A rounded rectangle with a border of `width` drawn inside it.
     void framedRoundedRect(Box box, float radius, float width, Colour border, Colour top, Colour bottom);
-    /// A rectangle with a colour at each corner, blended across it.
-    void fillQuad(Box box, Colour topLeft, Colour topRight, Colour bottomLeft, Colour bottomRight);
     void fillCircle(float cx, float cy, float radius, Colour top, Colour bottom);
     void fillStar(float cx, float cy, float outer, float inner, int points, float turn, Colour colour);
     void fillTriangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, Colour colour);

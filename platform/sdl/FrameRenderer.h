@@ -34,8 +34,6 @@ namespace zestwick::sdl {
 /// is drawn once at rest into an image of its own (a sprite) that each frame moves and stretches.
 class FrameRenderer {
 public:
-    static constexpr int canvasWidth = 540;
-    static constexpr int canvasHeight = 960;
 
     FrameRenderer(SDL_Renderer* renderer, const Display& display);
     ~FrameRenderer();

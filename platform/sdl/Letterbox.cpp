@@ -1,15 +1,10 @@
 #include "platform/sdl/Letterbox.h"
 
-#include "platform/sdl/OffscreenFrame.h"
+#include "platform/DisplayLayout.h"
 
 #include <cmath>
 
 namespace zestwick::sdl {
-
-namespace {
-constexpr int canvasWidth = OffscreenFrame::width;
-constexpr int canvasHeight = OffscreenFrame::height;
-} // namespace
 
 // The steps of SDL's logical size, in its float precision, so that the bars' integer rounding
 // agrees to the pixel with what the window shows.

@@ -8,7 +8,6 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <string_view>
 #include <vector>
 
 namespace zestwick::sdl {
@@ -19,8 +18,8 @@ namespace zestwick::sdl {
 /// display server.
 class OffscreenFrame {
 public:
-    static constexpr int width = 540;
-    static constexpr int height = 960;
+    static constexpr int width = canvasWidth;
+    static constexpr int height = canvasHeight;
 
     /// Throws std::runtime_error saying what SDL could not set up.
     explicit OffscreenFrame(const Display& display, float pixelsPerPoint = 1);

@@ -1,10 +1,10 @@
 #include "platform/sdl/Window.h"
 
+#include "platform/DisplayLayout.h"
 #include "platform/PlayedGame.h"
 #include "platform/sdl/FrameLog.h"
 #include "platform/sdl/FramePacing.h"
 #include "platform/sdl/FrameRenderer.h"
-#include "platform/sdl/OffscreenFrame.h"
 #include "platform/sdl/WindowSession.h"
 
 #include <SDL.h>
@@ -25,8 +25,6 @@ namespace zestwick::sdl {
 
 namespace {
 
-constexpr int canvasWidth = OffscreenFrame::width;
-constexpr int canvasHeight = OffscreenFrame::height;
 constexpr Uint32 idleWakeMilliseconds = 1000;
 constexpr int mostTicksBeforeADraw = 5; // after a stall the game slows down rather than racing to catch up
 
