@@ -34,8 +34,8 @@ bool labelled(const DisplayObject& object) {
 }
 
 bool takesTaps(const Display& display, const DisplayObject& object) {
-    for (const DisplayObject* o = &object; o; o = o->parent < 0 ? nullptr : &display.objects()[o->parent])
-        if (!o->handlers.empty())
+    for (const DisplayObject& o : display.chain(object))
+        if (!o.handlers.empty())
             return true;
     return false;
 }

@@ -2,7 +2,6 @@
 
 #include "platform/sdl/Art.h"
 
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -10,8 +9,6 @@ namespace zestwick::sdl {
 
 // What the art families share, and the draw functions of each family, one file a family, that the
 // art table of Art.cpp maps the looks to.
-
-inline constexpr float pi = std::numbers::pi_v<float>;
 
 // One palette for the whole game: a deep violet night, warm ivory tiles, coral buttons, gold accents.
 namespace palette {

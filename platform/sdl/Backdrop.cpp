@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,6 @@ namespace zestwick::sdl {
 
 namespace {
 
-constexpr float pi = std::numbers::pi_v<float>;
 constexpr Colour skyTop = rgb(0x1c1442);
 constexpr Colour skyBottom = rgb(0x40205f);
 constexpr Colour starlight = rgb(0xffffff);
@@ -80,15 +78,13 @@ void drawBackdrop(const ArtContext& c) {
         c.canvas.painted(key, w, skyPeriod, paintSky, {0, 0, w, std::min(h - done, skyPeriod)},
                          {sky.x, sky.y + float(done), sky.w, float(std::min(h - done, skyPeriod))});
 
-    const float opacity = c.canvas.opacity;
     for (const auto& star : stars) {
         float twinkle = 0.5f + 0.5f * std::sin(2 * pi * (phase * 2 + star.offset));
         // A quarter point of size apart, so that a few prepared stars serve the whole loop.
         float size = std::round((3 + 4 * twinkle) * 4) / 4;
-        c.canvas.opacity = opacity * (0.25f + 0.6f * twinkle);
+        Canvas::Fade twinkling(c.canvas, 0.25f + 0.6f * twinkle);
         c.canvas.fillStar(sky.x + star.x, sky.y + star.y, size, size * 0.3f, 4, 0, starlight);
     }
-    c.canvas.opacity = opacity;
 }
 
 } // namespace zestwick::sdl

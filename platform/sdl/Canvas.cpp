@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 #include <vector>
 
@@ -16,7 +15,6 @@ namespace {
 constexpr float shapePixelsPerPoint = 1.0f;
 constexpr float textPixelsPerPoint = 0.5f;
 constexpr float paintedPixelsPerPoint = 1.0f;
-constexpr float pi = std::numbers::pi_v<float>;
 constexpr int repeatedColumns = 64; // of a wide shape's alike columns, kept in its image
 constexpr float steps = 8; // shapes are placed to an eighth of a pixel, so that a key names one image
 
@@ -298,7 +296,7 @@ void Canvas::copy(const Image& image, const SDL_Rect* source, SDL_Rect to, float
     SDL_Rect covered = to;
     if (!artClip_ || SDL_IntersectRect(&to, &*artClip_, &covered))
         SDL_UnionRect(&bounds_, &covered, &bounds_);
-    if (measuring)
+    if (measuring_)
         return;
     SDL_FRect logical = logicalRect({to.x - origin_.x, to.y - origin_.y, to.w, to.h}, pixelsPerPoint());
     SDL_SetTextureAlphaMod(image.texture, Uint8(std::lround(255 * std::clamp(alpha, 0.0f, 1.0f))));
@@ -345,18 +343,18 @@ void Canvas::shape(const std::string& key, SDL_Point anchor, const ShapePainter&
         image = &shapes_.byKey.emplace(key, made).first->second;
     }
     if (image->repeats == 0)
-        return copy(*image, nullptr, {anchor.x, anchor.y, image->w, image->h}, opacity);
+        return copy(*image, nullptr, {anchor.x, anchor.y, image->w, image->h}, opacity_);
     // The alike columns are copied, never stretched: a stretched copy takes SDL's slow general blitter.
     const int middle = image->middle, h = image->h, afterAt = middle + repeatedColumns;
     const SDL_Rect before{0, 0, middle, h};
-    copy(*image, &before, {anchor.x, anchor.y, middle, h}, opacity);
+    copy(*image, &before, {anchor.x, anchor.y, middle, h}, opacity_);
     for (int done = 0; done < image->repeats + repeatedColumns; done += repeatedColumns) {
         const int columns = std::min(repeatedColumns, image->repeats + repeatedColumns - done);
         const SDL_Rect alike{middle, 0, columns, h};
-        copy(*image, &alike, {anchor.x + middle + done, anchor.y, columns, h}, opacity);
+        copy(*image, &alike, {anchor.x + middle + done, anchor.y, columns, h}, opacity_);
     }
     const SDL_Rect after{afterAt, 0, image->w - image->repeats - afterAt, h};
-    copy(*image, &after, {anchor.x + afterAt + image->repeats, anchor.y, after.w, h}, opacity);
+    copy(*image, &after, {anchor.x + afterAt + image->repeats, anchor.y, after.w, h}, opacity_);
 }
 
 namespace {
@@ -565,8 +563,8 @@ void Canvas::painted(const std::string& key, int w, int h, const Painter& paint,
     }
     // Painted images are opaque: copying beats blending, unless they are to fade.
     if (image->texture)
-        SDL_SetTextureBlendMode(image->texture, opacity < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    copy(*image, &source, to, opacity);
+        SDL_SetTextureBlendMode(image->texture, opacity_ < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    copy(*image, &source, to, opacity_);
 }
 
 template <class Draw>
@@ -698,9 +696,9 @@ void Canvas::text(const std::string& text, Box box, const TextStyle& style, Colo
         const Image& shadowImage = textImage(text, pixels, style.bold, wrap ? boxWidth : 0, style.align, shade);
         SDL_Rect shadowAt = to;
         shadowAt.y += int(std::lround(std::max(1.5f, style.size / 16.0f) * output));
-        copy(shadowImage, nullptr, shadowAt, opacity);
+        copy(shadowImage, nullptr, shadowAt, opacity_);
     }
-    copy(*image, nullptr, to, opacity);
+    copy(*image, nullptr, to, opacity_);
 }
 
 } // namespace zestwick::sdl

@@ -7,12 +7,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace zestwick::sdl {
+
+/// Half a turn, for the round shapes and the sky's waves.
+inline constexpr float pi = std::numbers::pi_v<float>;
 
 struct ShapePixels;
 
@@ -45,9 +49,10 @@ inline Box boxOf(const Rect& r) {
 SDL_FRect logicalRect(SDL_Rect pixels, float pixelsPerPoint);
 
 /// Shapes and text in logical points on an SDL renderer whose scale maps them to output pixels.
-/// Every colour is multiplied by `opacity`. Each shape and text is an image painted once at the
-/// output scale, with smoothed edges, and copied pixel for pixel wherever it is drawn again; past a
-/// budget the images least recently used are forgotten, never one that the current frame uses.
+/// Every colour is multiplied by the canvas's opacity (see Fade). Each shape and text is an image
+/// painted once at the output scale, with smoothed edges, and copied pixel for pixel wherever it is
+/// drawn again; past a budget the images least recently used are forgotten, never one that the
+/// current frame uses.
 class Canvas {
 public:
     Canvas(SDL_Renderer* renderer, Fonts& fonts);
@@ -55,7 +60,32 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    float opacity = 1;
+    /// While it lives, everything drawn is `factor` times as opaque as before it: a faded object, a
+    /// twinkling star. The opacity before comes back when it ends.
+    class Fade {
+    public:
+        Fade(Canvas& canvas, float factor) : canvas_(canvas), before_(canvas.opacity_) { canvas.opacity_ *= factor; }
+        ~Fade() { canvas_.opacity_ = before_; }
+        Fade(const Fade&) = delete;
+        Fade& operator=(const Fade&) = delete;
+
+    private:
+        Canvas& canvas_;
+        float before_;
+    };
+
+    /// While it lives, drawings change no pixel and only gather their bounds (see gatherBounds).
+    class Measuring {
+    public:
+        explicit Measuring(Canvas& canvas) : canvas_(canvas), before_(canvas.measuring_) { canvas.measuring_ = true; }
+        ~Measuring() { canvas_.measuring_ = before_; }
+        Measuring(const Measuring&) = delete;
+        Measuring& operator=(const Measuring&) = delete;
+
+    private:
+        Canvas& canvas_;
+        bool before_;
+    };
 
     void fillRect(Box box, Colour top, Colour bottom);
     void fillRoundedRect(Box box, float radius, Colour top, Colour bottom);
@@ -98,8 +128,6 @@ public:
     void gatherBounds();
     /// The bounds gathered since gatherBounds(); empty when nothing was drawn.
     SDL_Rect gatheredBounds() const { return bounds_; }
-    /// While true, drawings only gather their bounds and change no pixel.
-    bool measuring = false;
 
     /// Output pixels per logical point: 1 on the 540 x 960 canvas, more in a larger window.
     float pixelsPerPoint() const;
@@ -109,6 +137,8 @@ public:
     void forgetImages();
 
 private:
+    float opacity_ = 1;
+    bool measuring_ = false;
     struct Image {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;              // pixels of what it shows

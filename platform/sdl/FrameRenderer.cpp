@@ -81,11 +81,11 @@ bool FrameRenderer::planFrame() {
                         .motion = motionOf(display_, object),
                         .pressed = pressed_ == *group};
             bool animated = false, moving = false;
-            for (const DisplayObject* o = &object; o; o = o->parent < 0 ? nullptr : &objects[o->parent]) {
-                drawn.opacity *= float(o->alpha) / 100.0f;
-                drawn.changes += o->changes + (o == &object ? 0 : o->innerChanges);
-                animated = animated || (o->playing && o->spec->pictures > 1);
-                moving = moving || (o == &object ? drawn.motion : motionOf(display_, *o)).moving;
+            for (const DisplayObject& o : display_.chain(object)) {
+                drawn.opacity *= float(o.alpha) / 100.0f;
+                drawn.changes += o.changes + (&o == &object ? 0 : o.innerChanges);
+                animated = animated || (o.playing && o.spec->pictures > 1);
+                moving = moving || (&o == &object ? drawn.motion : motionOf(display_, o)).moving;
             }
             if (moving && keepsAPartInPlace(object.spec->art) && drawn.opacity > 0) {
                 Drawn staying = drawn;
@@ -164,7 +164,6 @@ void FrameRenderer::draw() {
                 drawObject(drawn);
         }
     }
-    canvas_.opacity = 1;
     std::erase_if(sprites_, [&](auto& entry) {
         if (entry.second.lastFrame == frame_)
             return false;
@@ -175,9 +174,8 @@ void FrameRenderer::draw() {
 }
 
 bool FrameRenderer::playsAnimation(const Drawn& drawn) const {
-    const auto& objects = display_.objects();
-    for (const DisplayObject* o = &objects[drawn.index]; o; o = o->parent < 0 ? nullptr : &objects[o->parent])
-        if (o->playing && o->spec->pictures > 1)
+    for (const DisplayObject& o : display_.chain(display_.objects()[drawn.index]))
+        if (o.playing && o.spec->pictures > 1)
             return true;
     return false;
 }
@@ -254,15 +252,14 @@ void FrameRenderer::drawObject(const Drawn& drawn) {
         float w = box.w * drawn.motion.scale, h = box.h * drawn.motion.scale;
         box = {box.centreX() - w / 2, box.centreY() - h / 2, w, h};
     }
-    canvas_.opacity = drawn.opacity;
+    Canvas::Fade faded(canvas_, drawn.opacity);
     drawArt({canvas_, display_, display_.objects()[drawn.index], box, drawn.motion.scale, drawn.part, drawn.pressed});
 }
 
 SDL_Rect FrameRenderer::measure(const Drawn& drawn) {
-    canvas_.measuring = true;
+    Canvas::Measuring measuring(canvas_);
     canvas_.gatherBounds();
     drawObject(drawn);
-    canvas_.measuring = false;
     return canvas_.gatheredBounds();
 }
 

@@ -67,7 +67,7 @@ void drawMedal(const ArtContext& c) {
     float cx = disc.centreX(), cy = disc.centreY();
     int value = c.object.picture - 1;
     if (value < 1 || value > int(medalLooks.size())) {
-        // Opaque star: a translucent one shows where its triangles overlap.
+        // No medal yet: a dark disc with a dull star.
         c.canvas.fillCircle(cx, cy, radius, rgb(0x0a0618, 90), rgb(0x0a0618, 60));
         c.canvas.fillCircle(cx, cy, radius * 0.8f, rgb(0x2b2263, 140), rgb(0x2b2263, 140));
         c.canvas.fillStar(cx, cy, radius * 0.45f, radius * 0.2f, 5, 0, rgb(0x4a4283));

@@ -41,14 +41,12 @@ void drawMessage(const ArtContext& c) {
     float pop = k < 3 ? 0.55f + 0.2f * float(k) : k < 5 ? 1.15f - 0.07f * float(k - 3) : 1.0f;
     float shake = k < 14 ? 9 * std::sin(float(k) * 2.3f) * (1 - float(k) / 14) : 0;
     float fade = k > last - 8 ? float(last - k) / 8 : 1;
-    float opacity = c.canvas.opacity;
-    c.canvas.opacity = opacity * std::clamp(fade, 0.0f, 1.0f);
+    Canvas::Fade faded(c.canvas, std::clamp(fade, 0.0f, 1.0f));
     Box box = c.box;
     Box body{box.centreX() - box.w * pop / 2 + shake, box.centreY() - box.h * pop / 2, box.w * pop, box.h * pop};
     dropShadow(c, body, body.h / 2, 6);
     c.canvas.framedRoundedRect(body, body.h / 2, 3, palette::white, palette::alarm, palette::alarmLow);
     drawFields(within(c, body), palette::white, 0, pop);
-    c.canvas.opacity = opacity;
 }
 
 namespace {

@@ -180,8 +180,8 @@ std::string WindowSession::lookOf(const Point& canvas, const std::string& target
         return {};
     const DisplayObject& tapped = display.object(target);
     bool answers = false;
-    for (const DisplayObject* o = &tapped; o && !answers; o = o->parent < 0 ? nullptr : &display.objects()[o->parent])
-        answers = !o->handlers.empty();
+    for (const DisplayObject& o : display.chain(tapped))
+        answers = answers || !o.handlers.empty();
     if (!answers)
         return {};
     if (tapped.spec->kind != ObjectKind::TapArea)
