@@ -49,7 +49,7 @@ std::vector<ObjectSpec> roundScreens() {
          .rect = {20, 40, 300, 70}, .layer = 10, .art = Art::Title},
         {.name = "score1x", .kind = ObjectKind::Animated, .stretch = headerToScore,
          .fields = {{.field = "texx", .holder = "score1x", .style = {.size = 32, .bold = true}}}, .pictures = 12,
-         .rect = {340, 40, 180, 70}, .layer = 10, .art = Art::Label},
+         .rect = {340, 40, 180, 70}, .layer = 10, .art = Art::Total},
         {.name = "ChooseBar", .kind = ObjectKind::Group, .stretch = headerToWord, .rect = {0, 0, 0, 0}},
         {.name = "Vowel", .kind = ObjectKind::Button, .stretch = headerToLetterChoice, .fields = {buttonLabel(30)},
          .pictures = 6, .rect = {30, buttonRowY, 230, 84}, .layer = 10, .art = Art::Button},

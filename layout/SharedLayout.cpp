@@ -13,7 +13,7 @@ std::vector<ObjectSpec> sharedObjects() {
         {.name = "backgroundrainbow", .kind = ObjectKind::Animated,
          .stretch = positions::through(positions::bootScreen, positions::mysteryWallScreen), .pictures = 90,
          .atLast = AtLastPicture::Loop, .playing = true, .rect = {0, 0, canvasWidth, canvasHeight}, .layer = 0,
-         .art = Art::Backdrop},
+         .art = Art::Backdrop, .opaque = true, .calm = true},
     };
     // The word row above the rack row; the tiles keep their letters through the whole game.
     append(objects, numbered({.name = "tile{}x", .kind = ObjectKind::TextHolder, .stretch = tiles,

@@ -52,6 +52,7 @@ enum class Art {
     QuietButton,    // a secondary button: the same shape, a quieter face
     Panel,
     Label,
+    Total,          // the game total: a label with its caption that swells and glows gold while it plays
     Title,
     SlotMarker,
     SlotHighlight,
@@ -139,6 +140,11 @@ struct ObjectSpec {
     Rect rect;
     int layer = 0; // higher layers are drawn later and take taps first
     Art art = Art::None;
+    /// Its look paints every pixel of its rectangle: nothing under it needs clearing.
+    bool opaque = false;
+    /// Its animation reads as well at a few frames a second: while it is all that moves, the window
+    /// draws less often.
+    bool calm = false;
     std::vector<Movement> movements; // at most one plays on a frame (see movementOf)
 };
 

@@ -844,7 +844,7 @@ TEST(Rendering, AKeptLayerFollowsAnObjectThatMovesOutOfIt) {
             tile("first", {20, 20, 58, 72}, 0),
             {.name = "spinning", .kind = ObjectKind::Animated, .stretch = {1, 1},
              .fields = {{.field = "texx", .holder = "textx", .text = "7"}}, .pictures = 8,
-             .atLast = AtLastPicture::Loop, .playing = true, .rect = {200, 20, 120, 50}, .layer = 1, .art = Art::Label},
+             .atLast = AtLastPicture::Loop, .playing = true, .rect = {200, 20, 120, 50}, .layer = 1, .art = Art::Total},
             tile("second", {20, 300, 58, 72}, 2),
         };
     };

@@ -27,6 +27,7 @@ constexpr ArtEntry artTable[] = {
     {Art::QuietButton, drawQuietButton},
     {Art::Panel, drawPanel},
     {Art::Label, drawLabel},
+    {Art::Total, drawTotal},
     {Art::Title, drawTitle},
     {Art::SlotMarker, drawSlotMarker},
     {Art::SlotHighlight, drawSlotHighlight},

@@ -75,6 +75,7 @@ void drawMessage(const ArtContext& c);       // PanelArt.cpp
 void drawEmptyNote(const ArtContext& c);     // PanelArt.cpp
 void drawInvitation(const ArtContext& c);    // PanelArt.cpp
 void drawLabel(const ArtContext& c);         // LabelArt.cpp
+void drawTotal(const ArtContext& c);         // LabelArt.cpp
 void drawTitle(const ArtContext& c);         // LabelArt.cpp
 void drawBadge(const ArtContext& c);         // LabelArt.cpp
 void drawPlainText(const ArtContext& c);     // LabelArt.cpp

@@ -123,7 +123,7 @@ void FrameRenderer::planStill(const Drawn& drawn) {
 
 bool FrameRenderer::coversCanvas(const Drawn& drawn) const {
     const Rect& r = drawn.rect;
-    return display_.objects()[drawn.index].spec->art == Art::Backdrop && drawn.opacity >= 1 && atRest(drawn.motion) &&
+    return display_.objects()[drawn.index].spec->opaque && drawn.opacity >= 1 && atRest(drawn.motion) &&
            r.x <= 0 && r.y <= 0 && r.x + r.w >= canvasWidth && r.y + r.h >= canvasHeight;
 }
 
@@ -238,7 +238,7 @@ int FrameRenderer::ticksPerFrame() {
         if (!layers_[k].image || layers_[k].objects != runs_[k])
             return 1;
     for (const Step& step : steps_)
-        if (step.layer < 0 && display_.objects()[step.live.index].spec->art != Art::Backdrop)
+        if (step.layer < 0 && !display_.objects()[step.live.index].spec->calm)
             return 1;
     return backdropTicksPerFrame(canvas_.pixelsPerPoint());
 }

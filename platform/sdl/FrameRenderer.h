@@ -40,14 +40,15 @@ public:
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
-    /// Draws the frame over the whole canvas. It clears nothing where an opaque backdrop covers the canvas.
+    /// Draws the frame over the whole canvas. It clears nothing where an opaque object (the backdrop)
+    /// covers the canvas.
     void draw();
 
     /// The object that the player holds down, drawn pressed; "" for none. False when it is the one already.
     bool press(std::string_view object);
 
-    /// How many ticks may pass before the next frame: 1 while anything but the backdrop has changed since
-    /// the last frame or moves, else the backdrop's own pace. Whenever a frame is drawn, it shows the
+    /// How many ticks may pass before the next frame: 1 while anything but a calm object (the backdrop)
+    /// has changed since the last frame or moves, else the backdrop's own pace. Whenever a frame is drawn, it shows the
     /// display as it stands, so skipping frames changes no frame.
     int ticksPerFrame();
 

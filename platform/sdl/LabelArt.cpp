@@ -4,27 +4,21 @@
 
 namespace zestwick::sdl {
 
-void drawLabel(const ArtContext& c) {
-    bool total = c.object.spec->kind == ObjectKind::Animated;
-    float scale = 1;
-    Colour colour = palette::light;
-    if (total) {
-        // The total display swells and glows gold while its animation runs.
-        float t = c.object.picture > 1 ? float(c.object.picture - 1) / float(c.object.spec->pictures - 1) : 0;
-        float swell = std::sin(pi * t);
-        scale = 1 + 0.25f * swell;
-        colour = mix(palette::light, palette::gold, swell * 1.5f);
-        c.canvas.framedRoundedRect(c.box, c.box.h / 2, 2, withAlpha(palette::gold, 0.5f + 0.5f * swell),
-                                   rgb(0x2b2263, 245), rgb(0x1d1748, 250));
-        // Named, so that it is not taken for the word's score.
-        Box box = c.box;
-        float caption = 44 * c.scale;
-        c.canvas.text("Total", {box.x + box.h * 0.3f, box.y, caption, box.h}, {.size = 15, .align = Align::Left, .bold = true},
-                      palette::caption, false, c.scale, false);
-        return drawFields(within(c, {box.x + box.h * 0.3f + caption, box.y, box.w - box.h * 0.6f - caption, box.h}),
-                          colour, 0, scale);
-    }
-    drawFields(c, colour, 0, scale);
+void drawLabel(const ArtContext& c) { drawFields(c, palette::light); }
+
+// The total swells and glows gold while its animation runs.
+void drawTotal(const ArtContext& c) {
+    float t = c.object.picture > 1 ? float(c.object.picture - 1) / float(c.object.spec->pictures - 1) : 0;
+    float swell = std::sin(pi * t);
+    c.canvas.framedRoundedRect(c.box, c.box.h / 2, 2, withAlpha(palette::gold, 0.5f + 0.5f * swell),
+                               rgb(0x2b2263, 245), rgb(0x1d1748, 250));
+    // Named, so that it is not taken for the word's score.
+    Box box = c.box;
+    float caption = 44 * c.scale;
+    c.canvas.text("Total", {box.x + box.h * 0.3f, box.y, caption, box.h}, {.size = 15, .align = Align::Left, .bold = true},
+                  palette::caption, false, c.scale, false);
+    drawFields(within(c, {box.x + box.h * 0.3f + caption, box.y, box.w - box.h * 0.6f - caption, box.h}),
+               mix(palette::light, palette::gold, swell * 1.5f), 0, 1 + 0.25f * swell);
 }
 
 void drawTitle(const ArtContext& c) {
