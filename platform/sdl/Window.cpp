@@ -181,6 +181,87 @@ WindowVideo::~WindowVideo() {
     SDL_Quit();
 }
 
+namespace {
+
+/// The window's loop from its first frame to its end, and what it keeps from one pass to the next.
+struct WindowLoop {
+    PlayedGame& game;
+    WindowVideo& video;
+    WindowSession& session;
+    FrameRenderer& frame;
+    bool framesKept; // the renderer keeps the window's pixels, bars included, from one frame to the next
+    Uint64 tickLength = SDL_GetPerformanceFrequency() / ticksPerSecond;
+    Uint64 nextTick = SDL_GetPerformanceCounter();
+    FramePacing pacing;
+    FrameLog frameLog{std::cerr};
+    bool memoryReturned = false; // since the screen last settled
+    bool pressChanged = false;   // a press shown or let go since the last frame
+
+    /// Waits while nothing can change, or until the next tick is due, handling what arrives; false
+    /// when a tick is due now.
+    bool waited(Uint64 now);
+    /// Plays the ticks that are due, at most a few: after a stall the game slows down rather than racing.
+    void catchUp(Uint64 now);
+    /// Draws a frame when the pace asks for one, on a cleared window unless the renderer kept it.
+    void drawWhenDue();
+};
+
+bool WindowLoop::waited(Uint64 now) {
+    SDL_Event event;
+    if (pacing.mayWait(game.idle(), game.shownDisplay().revision(), session.mustRedraw() || pressChanged)) {
+        // Nothing can change before a tap or a lifecycle notification: sleep, draw nothing.
+        if (SDL_WaitEventTimeout(&event, idleWakeMilliseconds)) {
+            session.handle(event);
+            while (!session.over() && SDL_PollEvent(&event))
+                session.handle(event);
+        }
+        nextTick = std::max(nextTick, SDL_GetPerformanceCounter());
+        return true;
+    }
+    if (now >= nextTick)
+        return false;
+    Uint64 waitMs = (nextTick - now) * 1000 / SDL_GetPerformanceFrequency();
+    if (SDL_WaitEventTimeout(&event, int(std::max<Uint64>(waitMs, 1))))
+        session.handle(event);
+    while (!session.over() && SDL_PollEvent(&event))
+        session.handle(event);
+    return true;
+}
+
+void WindowLoop::catchUp(Uint64 now) {
+    for (int ticks = 0; now >= nextTick && ticks < mostTicksBeforeADraw && !session.over(); ++ticks) {
+        game.tick();
+        nextTick += tickLength;
+        pacing.ticked();
+    }
+    if (now >= nextTick)
+        nextTick = now + tickLength;
+}
+
+void WindowLoop::drawWhenDue() {
+    if (!pacing.frameDue(game.shownDisplay().revision(), session.mustRedraw() || pressChanged,
+                         [&] { return frame.ticksPerFrame(); }))
+        return;
+    if (!framesKept || !pacing.everDrawn() || session.mustRedraw()) {
+        SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(video.renderer);
+    }
+    Uint64 started = SDL_GetPerformanceCounter();
+    frame.draw();
+    SDL_RenderPresent(video.renderer);
+    frameLog.frame(game.shownDisplay().position(),
+                   double(SDL_GetPerformanceCounter() - started) * 1000 / double(SDL_GetPerformanceFrequency()));
+    pacing.drawn(game.shownDisplay().revision());
+    session.drawn();
+    pressChanged = false;
+    bool settled = frame.ticksPerFrame() > 1;
+    if (settled && !memoryReturned)
+        returnFreedMemory();
+    memoryReturned = settled;
+}
+
+} // namespace
+
 int runWindow(PlayedGame& game, WindowVideo& video) {
     // The software renderer draws into the window's own pixels, which keep the letterbox bars from
     // one frame to the next; other renderers start each frame on an undefined buffer.
@@ -202,62 +283,16 @@ int runWindow(PlayedGame& game, WindowVideo& video) {
     SDL_PumpEvents();
     SDL_FlushEvent(SDL_WINDOWEVENT);
     WindowSession session(game, video.window);
-    const Uint64 tickLength = SDL_GetPerformanceFrequency() / ticksPerSecond;
-    Uint64 nextTick = SDL_GetPerformanceCounter();
-    FramePacing pacing;
-    bool memoryReturned = false; // since the screen last settled
-    FrameLog frameLog(std::cerr);
-    SDL_Event event;
-    bool pressChanged = false; // a press shown or let go since the last frame
+    WindowLoop loop{.game = game, .video = video, .session = session, .frame = *frame, .framesKept = framesKept};
     while (!session.over()) {
         Uint64 now = SDL_GetPerformanceCounter();
-        pressChanged = frame->press(session.pressed()) || pressChanged;
-        if (pacing.mayWait(game.idle(), game.shownDisplay().revision(), session.mustRedraw() || pressChanged)) {
-            // Nothing can change before a tap or a lifecycle notification: sleep, draw nothing.
-            if (SDL_WaitEventTimeout(&event, idleWakeMilliseconds)) {
-                session.handle(event);
-                while (!session.over() && SDL_PollEvent(&event))
-                    session.handle(event);
-            }
-            nextTick = std::max(nextTick, SDL_GetPerformanceCounter());
+        loop.pressChanged = frame->press(session.pressed()) || loop.pressChanged;
+        if (loop.waited(now))
             continue;
-        }
-        if (now < nextTick) {
-            Uint64 waitMs = (nextTick - now) * 1000 / SDL_GetPerformanceFrequency();
-            if (SDL_WaitEventTimeout(&event, int(std::max<Uint64>(waitMs, 1))))
-                session.handle(event);
-            while (!session.over() && SDL_PollEvent(&event))
-                session.handle(event);
-            continue;
-        }
-        for (int ticks = 0; now >= nextTick && ticks < mostTicksBeforeADraw && !session.over(); ++ticks) {
-            game.tick();
-            nextTick += tickLength;
-            pacing.ticked();
-        }
-        if (now >= nextTick)
-            nextTick = now + tickLength;
+        loop.catchUp(now);
         if (session.over())
             break;
-        if (pacing.frameDue(game.shownDisplay().revision(), session.mustRedraw() || pressChanged,
-                            [&] { return frame->ticksPerFrame(); })) {
-            if (!framesKept || !pacing.everDrawn() || session.mustRedraw()) {
-                SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
-                SDL_RenderClear(video.renderer);
-            }
-            Uint64 started = SDL_GetPerformanceCounter();
-            frame->draw();
-            SDL_RenderPresent(video.renderer);
-            frameLog.frame(game.shownDisplay().position(),
-                           double(SDL_GetPerformanceCounter() - started) * 1000 / double(SDL_GetPerformanceFrequency()));
-            pacing.drawn(game.shownDisplay().revision());
-            session.drawn();
-            pressChanged = false;
-            bool settled = frame->ticksPerFrame() > 1;
-            if (settled && !memoryReturned)
-                returnFreedMemory();
-            memoryReturned = settled;
-        }
+        loop.drawWhenDue();
     }
     frame.reset();
     return 0;
