@@ -1,5 +1,7 @@
 #include "platform/sdl/Canvas.h"
 
+#include "platform/sdl/ShapeRaster.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,7 +17,6 @@ namespace {
 constexpr float shapePixelsPerPoint = 1.0f;
 constexpr float textPixelsPerPoint = 0.5f;
 constexpr float paintedPixelsPerPoint = 1.0f;
-constexpr int repeatedColumns = 64; // of a wide shape's alike columns, kept in its image
 constexpr float steps = 8; // shapes are placed to an eighth of a pixel, so that a key names one image
 
 float quantised(float v) { return std::round(v * steps) / steps; }
@@ -30,66 +31,7 @@ void appendColour(std::string& key, Colour c) {
     key += ',';
 }
 
-struct Point {
-    float x, y;
-};
-
-/// Signed distance in pixels from (px, py) to a rectangle from (x0, y0) to (x1, y1) with corners of
-/// radius r: negative inside.
-float roundedRectDistance(float px, float py, float x0, float y0, float x1, float y1, float r) {
-    float hw = (x1 - x0) / 2, hh = (y1 - y0) / 2;
-    float qx = std::abs(px - (x0 + hw)) - hw + r, qy = std::abs(py - (y0 + hh)) - hh + r;
-    float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
-    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
-}
-
-/// Signed distance in pixels from p to a closed polygon (any winding, even-odd inside).
-float polygonDistance(const std::vector<Point>& v, Point p) {
-    float d = (p.x - v[0].x) * (p.x - v[0].x) + (p.y - v[0].y) * (p.y - v[0].y);
-    float sign = 1;
-    for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
-        float ex = v[j].x - v[i].x, ey = v[j].y - v[i].y;
-        float wx = p.x - v[i].x, wy = p.y - v[i].y;
-        float t = std::clamp((wx * ex + wy * ey) / std::max(ex * ex + ey * ey, 1e-6f), 0.0f, 1.0f);
-        float bx = wx - ex * t, by = wy - ey * t;
-        d = std::min(d, bx * bx + by * by);
-        bool a = p.y >= v[i].y, b = p.y < v[j].y, c = ex * wy > ey * wx;
-        if ((a && b && c) || (!a && !b && !c))
-            sign = -sign;
-    }
-    return sign * std::sqrt(d);
-}
-
-/// A colour while a shape is painted: r, g, b, a from 0 to 255, unrounded.
-using Paint = std::array<float, 4>;
-
 Paint paintOf(Colour c) { return {float(c.r), float(c.g), float(c.b), float(c.a)}; }
-
-/// `a` moved toward `b` by t (0..1).
-Paint shade(const Paint& a, const Paint& b, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    return {a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t, a[2] + (b[2] - a[2]) * t, a[3] + (b[3] - a[3]) * t};
-}
-
-/// How much of a pixel a shape covers, from the signed distance of its centre: a one-pixel ramp
-/// across the edge, which is what smooths it.
-float coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
-
-} // namespace
-
-namespace {
-
-/// How a part of a shape is coloured: a colour at each corner of the box from (x0, y0) to (x1, y1),
-/// blended across it; one colour, or a gradient down it, as the corners repeat.
-struct Shading {
-    Paint topLeft, topRight, bottomLeft, bottomRight;
-    float x0 = 0, y0 = 0, x1 = 1, y1 = 1;
-
-    Paint at(float x, float y) const {
-        float u = (x - x0) / (x1 - x0), v = (y - y0) / (y1 - y0);
-        return shade(shade(topLeft, topRight, u), shade(bottomLeft, bottomRight, u), v);
-    }
-};
 
 Shading flatShading(Colour c) { return {paintOf(c), paintOf(c), paintOf(c), paintOf(c)}; }
 
@@ -98,117 +40,6 @@ Shading downward(Colour top, Colour bottom, float y0, float y1) {
 }
 
 } // namespace
-
-/// A shape while it is prepared: its size in pixels and its parts, each laid over those before it.
-struct ShapePixels {
-    struct Part {
-        /// Signed distance in pixels from a point to the part's edge, negative inside; never more than
-        /// the true distance, so that one taken far enough from the edge settles a whole block of pixels.
-        std::function<float(float x, float y)> distance;
-        Shading shading;
-    };
-    int w = 0, h = 0;
-    std::vector<Part> parts;
-    /// A wide shape whose columns from `middle` on are all alike keeps only `repeatedColumns` of them
-    /// in its image: those up to `middle`, that many alike, then the last ones, which stand `repeats`
-    /// columns further along in the shape. The alike ones are copied side by side over the width between.
-    int middle = 0, repeats = 0;
-
-    ShapePixels(int width, int height) : w(width), h(height) {}
-    void lay(std::function<float(float, float)> distance, Shading shading) {
-        parts.push_back({std::move(distance), shading});
-    }
-    /// Where the columns from `first` to `last` (pixels, inclusive) are alike: kept once, if they are many.
-    void repeatColumns(int first, int last) {
-        if (last - first + 1 < 2 * repeatedColumns)
-            return;
-        middle = first;
-        repeats = last - first + 1 - repeatedColumns;
-    }
-    int imageWidth() const { return w - repeats; }
-    /// Paints the shape's image into `pixels` (straight 0xAARRGGBB, `pitch` pixels a row); false when it
-    /// has a pixel that is not opaque.
-    bool paint(std::uint32_t* pixels, int pitch) const;
-};
-
-namespace {
-
-/// Shapes are painted in square blocks of pixels, a band of blocks at a time: a block whose centre
-/// lies far enough inside or outside a part is settled by that one distance, so only the blocks
-/// along the edges are worked out pixel by pixel.
-constexpr int blockSize = 8;
-
-} // namespace
-
-bool ShapePixels::paint(std::uint32_t* pixels, int pitch) const {
-    const int w = imageWidth();
-    std::vector<std::array<float, 4>> band(std::size_t(w) * blockSize); // r, g, b, a, premultiplied, 0..1
-    // Blocks stop where the kept columns jump over the repeated ones, so that each lies in one piece.
-    const int jumpAt = repeats > 0 ? middle + repeatedColumns : w;
-    bool opaque = true;
-    for (int top = 0; top < h; top += blockSize) {
-        const int rows = std::min(blockSize, h - top);
-        std::fill(band.begin(), band.end(), std::array<float, 4>{});
-        for (const Part& part : parts) {
-            const Shading& shading = part.shading;
-            // Most shadings change only down the shape: their colour is worked out once a row.
-            const bool across = shading.topLeft != shading.topRight || shading.bottomLeft != shading.bottomRight;
-            for (int left = 0; left < w;) {
-                const int columns = std::min(blockSize, (left < jumpAt ? jumpAt : w) - left);
-                const float shift = left < jumpAt ? 0.0f : float(repeats); // from image columns to the shape's
-                const int next = left + columns;
-                // From the block's centre to its farthest pixel centre, and the half pixel of the ramp.
-                float halfW = float(columns - 1) / 2, halfH = float(rows - 1) / 2;
-                float reach = std::sqrt(halfW * halfW + halfH * halfH) + 0.5f + 1e-3f;
-                float d = part.distance(shift + float(left) + float(columns) / 2, float(top) + float(rows) / 2);
-                if (d >= reach) {
-                    left = next;
-                    continue;
-                }
-                const bool inside = d <= -reach;
-                for (int y = 0; y < rows; ++y) {
-                    const float py = float(top + y) + 0.5f;
-                    auto toUnit = [](const Paint& c) { return Paint{c[0] / 255, c[1] / 255, c[2] / 255, c[3] / 255}; };
-                    const Paint rowInk = toUnit(shading.at(0.5f, py));
-                    auto* dst = &band[std::size_t(y) * w];
-                    if (inside && !across && rowInk[3] >= 1) {
-                        std::fill(dst + left, dst + left + columns, std::array<float, 4>{rowInk[0], rowInk[1], rowInk[2], 1});
-                        continue;
-                    }
-                    for (int x = left; x < left + columns; ++x) {
-                        const float px = shift + float(x) + 0.5f;
-                        const float cover = inside ? 1 : coverage(part.distance(px, py));
-                        if (cover <= 0)
-                            continue;
-                        const Paint c = across ? toUnit(shading.at(px, py)) : rowInk;
-                        const float a = c[3] * cover;
-                        auto& under = dst[x];
-                        under = {c[0] * a + under[0] * (1 - a), c[1] * a + under[1] * (1 - a),
-                                 c[2] * a + under[2] * (1 - a), a + under[3] * (1 - a)};
-                    }
-                }
-                left = next;
-            }
-        }
-        for (int y = 0; y < rows; ++y) {
-            std::uint32_t* row = pixels + std::size_t(top + y) * pitch;
-            const auto* from = &band[std::size_t(y) * w];
-            for (int x = 0; x < w; ++x) {
-                const auto& c = from[x];
-                unsigned a = unsigned(std::clamp(c[3], 0.0f, 1.0f) * 255 + 0.5f);
-                opaque = opaque && a == 255;
-                if (a == 0) {
-                    row[x] = 0;
-                    continue;
-                }
-                const float toStraight = c[3] >= 1 ? 255.0f : 255 / c[3];
-                auto channel = [&](float v) { return unsigned(std::clamp(v * toStraight, 0.0f, 255.0f) + 0.5f); };
-                row[x] = a << 24 | channel(c[0]) << 16 | channel(c[1]) << 8 | channel(c[2]);
-            }
-        }
-    }
-    return opaque;
-}
 
 Colour mix(Colour a, Colour b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
@@ -461,23 +292,23 @@ namespace {
 /// A polygon given in output pixels, painted in one colour.
 struct Polygon {
     SDL_Point anchor{};
-    std::vector<Point> points; // relative to the anchor, to an eighth of a pixel
+    std::vector<PixelPoint> points; // relative to the anchor, to an eighth of a pixel
     int w = 0, h = 0;
     std::string key;
 };
 
-Polygon polygonOf(const std::vector<Point>& pixels, Colour colour) {
+Polygon polygonOf(const std::vector<PixelPoint>& pixels, Colour colour) {
     Polygon polygon;
     float left = pixels[0].x, top = pixels[0].y, right = left, bottom = top;
-    for (const Point& q : pixels) {
+    for (const PixelPoint& q : pixels) {
         left = std::min(left, q.x), right = std::max(right, q.x);
         top = std::min(top, q.y), bottom = std::max(bottom, q.y);
     }
     // Half a pixel round the edge for the smoothing ramp.
     polygon.anchor = {int(std::floor(left - 0.5f)), int(std::floor(top - 0.5f))};
     polygon.key.push_back('P');
-    for (const Point& q : pixels) {
-        Point local{quantised(q.x - float(polygon.anchor.x)), quantised(q.y - float(polygon.anchor.y))};
+    for (const PixelPoint& q : pixels) {
+        PixelPoint local{quantised(q.x - float(polygon.anchor.x)), quantised(q.y - float(polygon.anchor.y))};
         polygon.points.push_back(local);
         appendNumber(polygon.key, local.x);
         appendNumber(polygon.key, local.y);
@@ -509,7 +340,7 @@ void Canvas::fillPolygon(const std::vector<SDL_FPoint>& corners, Colour colour) 
     if (corners.size() < 3)
         return;
     float s = pixelsPerPoint();
-    std::vector<Point> pixels;
+    std::vector<PixelPoint> pixels;
     for (const SDL_FPoint& corner : corners)
         pixels.push_back({corner.x * s, corner.y * s});
     Polygon polygon = polygonOf(pixels, colour);
