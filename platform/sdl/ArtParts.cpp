@@ -46,4 +46,9 @@ void dropShadow(const ArtContext& c, Box box, float radius, float depth) {
     c.canvas.fillRoundedRect({box.x, box.bottom() - h + depth, box.w, h}, radius, palette::shadow);
 }
 
+// Opaque, so that no sparkle of the sky shows through as a mark beside its text.
+void sunkenBox(const ArtContext& c, Box box, float radius) {
+    c.canvas.framedRoundedRect(box, radius, 2, atAlpha(palette::wellRim, 110), palette::well, palette::well);
+}
+
 } // namespace zestwick::sdl

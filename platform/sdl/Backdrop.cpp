@@ -1,5 +1,7 @@
 #include "platform/sdl/Backdrop.h"
 
+#include "platform/sdl/ArtParts.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,9 +12,6 @@ namespace zestwick::sdl {
 
 namespace {
 
-constexpr Colour skyTop = rgb(0x1c1442);
-constexpr Colour skyBottom = rgb(0x40205f);
-constexpr Colour starlight = rgb(0xffffff);
 constexpr int skyPeriod = 1200; // points of the sky's repeating pattern, which one loop scrolls through
 
 Colour hue(float turn, float saturation, float value) {
@@ -41,7 +40,7 @@ void paintSky(std::uint32_t* pixels, int w, int h) {
         across[x] = x * (hueSteps / 10) / w;
     for (int y = 0; y < h; ++y) {
         float u = float(y) / float(h);
-        Colour base = mix(skyTop, skyBottom, 0.5f - 0.5f * std::cos(2 * pi * u));
+        Colour base = mix(palette::skyTop, palette::skyBottom, 0.5f - 0.5f * std::cos(2 * pi * u));
         int r = base.r * baseWeight + 128, g = base.g * baseWeight + 128, b = base.b * baseWeight + 128;
         int down = int(std::int64_t(y) * hueSteps / h);
         std::uint32_t* row = pixels + std::size_t(y) * w;
@@ -83,7 +82,7 @@ void drawBackdrop(const ArtContext& c) {
         // A quarter point of size apart, so that a few prepared stars serve the whole loop.
         float size = std::round((3 + 4 * twinkle) * 4) / 4;
         Canvas::Fade twinkling(c.canvas, 0.25f + 0.6f * twinkle);
-        c.canvas.fillStar(sky.x + star.x, sky.y + star.y, size, size * 0.3f, 4, 0, starlight);
+        c.canvas.fillStar(sky.x + star.x, sky.y + star.y, size, size * 0.3f, 4, 0, palette::white);
     }
 }
 

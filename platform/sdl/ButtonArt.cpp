@@ -29,8 +29,8 @@ struct ButtonLook {
 
 constexpr ButtonLook primaryLook{.top = palette::buttonFace, .bottom = palette::buttonFaceLow,
                                  .edge = palette::buttonEdge, .gloss = palette::buttonGloss};
-constexpr ButtonLook quietLook{.top = rgb(0x3a2f85), .bottom = rgb(0x2b2263), .edge = rgb(0x150f38),
-                               .gloss = rgb(0xffffff, 22), .rim = 3};
+constexpr ButtonLook quietLook{.top = palette::quietFace, .bottom = palette::panelTop, .edge = palette::well,
+                               .gloss = atAlpha(palette::white, 22), .rim = 3};
 
 // A button that nothing answers: flat, sunk into the page, its label dimmed. A set page's own tab
 // wears it too, and so reads as the page you are on.
@@ -38,9 +38,8 @@ void drawInactive(const ArtContext& c) {
     Box box = c.box.moved(0, 3);
     box.h -= 3;
     float radius = cornerRadius(box);
-    // Opaque, so that no sparkle of the sky shows through as a mark beside the label.
-    c.canvas.framedRoundedRect(box, radius, 2, rgb(0x8f7cff, 110), rgb(0x150f38), rgb(0x150f38));
-    drawFields(within(c, box), withAlpha(rgb(0xd9d2ff), 0.62f), 0, 1, false);
+    sunkenBox(c, box, radius);
+    drawFields(within(c, box), withAlpha(palette::dimmedInk, 0.62f), 0, 1, false);
 }
 
 void drawLive(const ArtContext& c, const ButtonLook& look) {

@@ -27,6 +27,8 @@ struct Colour {
 constexpr Colour rgb(unsigned hex, Uint8 alpha = 255) {
     return {Uint8(hex >> 16), Uint8(hex >> 8), Uint8(hex), alpha};
 }
+/// The colour with its alpha set to `alpha`, whatever it was.
+constexpr Colour atAlpha(Colour c, Uint8 alpha) { return {c.r, c.g, c.b, alpha}; }
 /// `a` moved toward `b` by t (0..1), alpha included.
 Colour mix(Colour a, Colour b, float t);
 Colour withAlpha(Colour c, float alpha);

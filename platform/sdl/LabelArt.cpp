@@ -11,7 +11,7 @@ void drawTotal(const ArtContext& c) {
     float t = c.object.picture > 1 ? float(c.object.picture - 1) / float(c.object.spec->pictures - 1) : 0;
     float swell = std::sin(pi * t);
     c.canvas.framedRoundedRect(c.box, c.box.h / 2, 2, withAlpha(palette::gold, 0.5f + 0.5f * swell),
-                               rgb(0x2b2263, 245), rgb(0x1d1748, 250));
+                               atAlpha(palette::panelTop, 245), atAlpha(palette::panelBottom, 250));
     // Named, so that it is not taken for the word's score.
     Box box = c.box;
     float caption = 44 * c.scale;
@@ -32,7 +32,8 @@ void drawTitle(const ArtContext& c) {
     Box ribbon{box.x + tail, box.y, box.w - 2 * tail, box.h - 6};
     dropShadow(c, ribbon, 14, 5);
     c.canvas.framedRoundedRect(ribbon, 14, 3, palette::goldEdge, palette::gold, palette::goldLow);
-    c.canvas.fillRoundedRect({ribbon.x + 8, ribbon.y + 5, ribbon.w - 16, ribbon.h * 0.28f}, 8, rgb(0xffffff, 70));
+    c.canvas.fillRoundedRect({ribbon.x + 8, ribbon.y + 5, ribbon.w - 16, ribbon.h * 0.28f}, 8,
+                             atAlpha(palette::white, 70));
     // A long title shrinks to fit; the side margin keeps it clear of the ribbon's rounded ends.
     Box inside{ribbon.x + 16, ribbon.y + 6, ribbon.w - 32, ribbon.h - 12};
     drawFields(within(c, inside), palette::tileInk, 0, 1, false);

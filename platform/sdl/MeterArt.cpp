@@ -21,7 +21,7 @@ void drawMeterTrack(const ArtContext& c) {
 void drawMeterBar(const ArtContext& c) {
     Box box = c.box;
     float radius = box.h / 2;
-    c.canvas.framedRoundedRect(box, radius, 2, rgb(0x8f7cff, 120), palette::trough, palette::trough);
+    c.canvas.framedRoundedRect(box, radius, 2, atAlpha(palette::wellRim, 120), palette::trough, palette::trough);
     auto range = c.object.spec->barRange.value_or(std::pair{0.0, 1.0});
     double span = range.second - range.first;
     float full = span != 0 ? float(std::clamp((c.object.x - range.first) / span, 0.0, 1.0)) : 1.0f;
@@ -35,7 +35,7 @@ void drawMeterBar(const ArtContext& c) {
     if (fill.w >= 2 * end) {
         c.canvas.fillRoundedRect(fill, end, palette::meterTop, palette::meterBottom);
         c.canvas.fillRoundedRect({fill.x + 8, fill.y + 4, fill.w - 16, fill.h * 0.28f}, inner.h * 0.14f,
-                                 rgb(0xffffff, 80));
+                                 atAlpha(palette::white, 80));
         return;
     }
     c.canvas.clip(fill);

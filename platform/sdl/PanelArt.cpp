@@ -19,7 +19,8 @@ void drawHelpPanel(const ArtContext& c) {
     c.canvas.text("?", {box.x + 25, box.y + 15, 34, 34}, {.size = 22, .bold = true}, palette::white);
     c.canvas.text("How to play", {box.x + 70, box.y + 12, box.w - 96, 40}, {.size = 24, .align = Align::Left, .bold = true},
                   palette::parchmentInk, false, 1, false);
-    c.canvas.fillRect({box.x + 24, box.y + 56, box.w - 48, 2}, rgb(0xc4935a, 160), rgb(0xc4935a, 160));
+    c.canvas.fillRect({box.x + 24, box.y + 56, box.w - 48, 2}, atAlpha(palette::tileEdge, 160),
+                      atAlpha(palette::tileEdge, 160));
     drawFields(c, palette::parchmentInk, 14, 1, false);
 }
 
@@ -75,8 +76,7 @@ void drawEmptyNote(const ArtContext& c) {
 void drawInvitation(const ArtContext& c) {
     if (c.object.parent < 0 || !siblingShows(c))
         return;
-    // Opaque, so that no sparkle of the sky shows through beside the text as a mark of its own.
-    c.canvas.framedRoundedRect(c.box, 14, 2, rgb(0x8f7cff, 110), rgb(0x150f38), rgb(0x150f38));
+    sunkenBox(c, c.box, 14);
     drawQuietly(c);
 }
 

@@ -9,8 +9,6 @@ namespace zestwick::sdl {
 
 namespace {
 
-constexpr Colour valueInk = rgb(0x8a5a2b);
-
 /// A letter tile: an empty slot for "", else an ivory tile with the letter and, when asked, its value
 /// small in the lower right corner.
 void drawLetterTile(const ArtContext& c, const std::vector<std::string>& texts, bool withValue) {
@@ -18,8 +16,8 @@ void drawLetterTile(const ArtContext& c, const std::vector<std::string>& texts, 
     Box box = c.box;
     float radius = std::min(box.w, box.h) * 0.17f;
     if (letter.empty()) {
-        c.canvas.fillRoundedRect(box, radius, rgb(0xffffff, 30));
-        c.canvas.fillRoundedRect(box.inset(3), radius - 2, rgb(0x0a0618, 60));
+        c.canvas.fillRoundedRect(box, radius, atAlpha(palette::white, 30));
+        c.canvas.fillRoundedRect(box.inset(3), radius - 2, atAlpha(palette::night, 60));
         return;
     }
     float edge = std::max(4.0f, box.h * 0.08f);
@@ -37,7 +35,8 @@ void drawLetterTile(const ArtContext& c, const std::vector<std::string>& texts, 
     c.canvas.fillRoundedRect(box, radius, palette::tileEdge);
     Box face{box.x, box.y, box.w, box.h - edge};
     c.canvas.fillRoundedRect(face, radius, top, bottom);
-    c.canvas.fillRoundedRect({face.x + 4, face.y + 3, face.w - 8, face.h * 0.22f}, radius * 0.6f, rgb(0xffffff, 120));
+    c.canvas.fillRoundedRect({face.x + 4, face.y + 3, face.w - 8, face.h * 0.22f}, radius * 0.6f,
+                             atAlpha(palette::white, 120));
     int value = withValue && letter.size() == 1 ? c.display.letterValue(letter[0]) : 0;
     if (value <= 0)
         return drawTexts(within(c, face), texts, palette::tileInk, 0, 1, false);
@@ -46,7 +45,7 @@ void drawLetterTile(const ArtContext& c, const std::vector<std::string>& texts, 
     float size = std::max(9.0f, face.h * 0.19f);
     Box corner{face.x + 3, face.bottom() - size - 3, face.w - 7, size + 2};
     c.canvas.text(std::to_string(value), corner, {.size = int(size / c.scale + 0.5f), .align = Align::Right, .bold = true},
-                  valueInk, false, c.scale, false);
+                  palette::valueInk, false, c.scale, false);
 }
 
 /// What the tile shows on this frame: while its letter leaves, the letter it had.
@@ -85,7 +84,7 @@ void drawLetterValues(const ArtContext& c) {
         c.canvas.text(std::string(1, letter), {tile.x, tile.y + 1, tile.w, tile.h * 0.58f},
                       {.size = 17, .bold = true}, palette::tileInk, false, 1, false);
         c.canvas.text(std::to_string(c.display.letterValue(letter)), {tile.x + 1, tile.y + tile.h * 0.56f, tile.w - 2, tile.h * 0.4f},
-                      {.size = 11, .bold = true}, valueInk, false, 1, false);
+                      {.size = 11, .bold = true}, palette::valueInk, false, 1, false);
     }
 }
 
@@ -99,13 +98,13 @@ void drawSlotMarker(const ArtContext& c) {
         c.canvas.fillTriangle({box.centreX(), box.y + 4}, {box.right() - 4, box.bottom() - 3},
                               {box.x + 4, box.bottom() - 3}, palette::gold);
     } else {
-        c.canvas.fillCircle(box.centreX(), box.centreY(), 4, rgb(0xffffff, 90), rgb(0xffffff, 60));
+        c.canvas.fillCircle(box.centreX(), box.centreY(), 4, atAlpha(palette::white, 90), atAlpha(palette::white, 60));
     }
 }
 
 void drawSlotHighlight(const ArtContext& c) {
     c.canvas.fillRoundedRect(c.box, 14, withAlpha(palette::gold, 0.75f));
-    c.canvas.fillRoundedRect(c.box.inset(3), 12, rgb(0xfff1b8, 90), rgb(0xffd35c, 60));
+    c.canvas.fillRoundedRect(c.box.inset(3), 12, atAlpha(palette::paleGold, 90), atAlpha(palette::gold, 60));
 }
 
 } // namespace zestwick::sdl
