@@ -11,8 +11,8 @@
 namespace zestwick::sdl {
 
 namespace {
-// Past this many pixels per square point of kept shapes, or of kept texts, those least recently used
-// are forgotten: a screen's worth of shapes, kept narrow where they are wide, holds the screens of a
+// Past this many pixels per square point of kept shapes, texts or painted images, those least recently
+// used are forgotten: a screen's worth of shapes, kept narrow where they are wide, holds the screens of a
 // round from one round to the next; texts are smaller and cheaper to make again.
 constexpr float shapePixelsPerPoint = 1.0f;
 constexpr float textPixelsPerPoint = 0.5f;
@@ -491,7 +491,7 @@ void Canvas::text(const std::string& text, Box box, const TextStyle& style, Colo
     int pixels = std::max(4, int(std::lround(style.size * output)));
     int boxWidth = int(box.w * output);
     int boxHeight = int(box.h * output);
-    // One line when it fits or the box has no room for more; else broken into lines at the box's width.
+    // One line when it fits and holds no line break; else broken into lines at the box's width.
     if (wrap) {
         int lineWidth = 0;
         TTF_SizeUTF8(fonts_.get(pixels, style.bold), text.c_str(), &lineWidth, nullptr);

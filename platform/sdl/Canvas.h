@@ -51,7 +51,7 @@ inline Box boxOf(const Rect& r) {
 SDL_FRect logicalRect(SDL_Rect pixels, float pixelsPerPoint);
 
 /// Shapes and text in logical points on an SDL renderer whose scale maps them to output pixels.
-/// Every colour is multiplied by the canvas's opacity (see Fade). Each shape and text is an image
+/// Every drawing's alpha is multiplied by the canvas's opacity (see Fade). Each shape and text is an image
 /// painted once at the output scale, with smoothed edges, and copied pixel for pixel wherever it is
 /// drawn again; past a budget the images least recently used are forgotten, never one that the
 /// current frame uses.
@@ -101,8 +101,9 @@ public:
     /// a shape is best drawn whole rather than in pieces.
     void fillPolygon(const std::vector<SDL_FPoint>& corners, Colour colour);
 
-    /// Text inside `box` in the style given: one line shrunk to fit the width, or, when `wrap`,
-    /// lines broken at the box's width and laid from its top. `scale` enlarges it about the box's centre.
+    /// Text inside `box` in the style given: one line shrunk to fit the width, or, when `wrap` and it
+    /// does not fit on one line, lines broken at the box's width and shrunk to fit its height, laid from
+    /// its top in a box of many lines. `scale` enlarges it about the box's centre.
     void text(const std::string& text, Box box, const TextStyle& style, Colour colour, bool wrap = false,
               float scale = 1, bool shadow = true);
 

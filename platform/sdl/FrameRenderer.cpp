@@ -136,7 +136,7 @@ void FrameRenderer::draw() {
         forgetLayers();
         layerSize_ = size;
     }
-    // The opaque backdrop paints every pixel of the canvas: clearing under it would be wasted.
+    // An opaque cover of the canvas (the backdrop) paints every pixel of it: clearing under it would be wasted.
     if (!planFrame()) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);

@@ -48,8 +48,8 @@ public:
     bool press(std::string_view object);
 
     /// How many ticks may pass before the next frame: 1 while anything but a calm object (the backdrop)
-    /// has changed since the last frame or moves, else the backdrop's own pace. Whenever a frame is drawn, it shows the
-    /// display as it stands, so skipping frames changes no frame.
+    /// has changed since the last frame or moves, else the backdrop's own pace. Whenever a frame is
+    /// drawn, it shows the display as it stands, so skipping frames changes no frame.
     int ticksPerFrame();
 
 private:

@@ -9,8 +9,9 @@ namespace zestwick::sdl {
 namespace {
 
 // Medals: picture 1 is no medal; pictures 2 to 11 are worth 1 to 10. The metal climbs bronze,
-// silver, gold, crystal every three steps; within a metal each step adds a gem to the crown on the
-// rim, and the upper steps add rays and then a glow, so that every level reads richer than the last.
+// silver and gold every three steps, then crystal for the last; within a metal each step adds a gem
+// to the crown on the rim, and the upper steps add rays and then a glow, so that every level reads
+// richer than the last.
 struct Metal {
     Colour face, low, rim, ribbon;
 };

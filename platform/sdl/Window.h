@@ -27,7 +27,7 @@ struct WindowSize {
 /// its logical size. Releasing it closes the window and quits SDL.
 struct WindowVideo {
     /// Opens the window at `size`, or as a portrait window as tall as fits on the screen. With no
-    /// display it opens none: SDL's stand-in video drivers (offscreen, dummy) show nothing, so they
+    /// display it opens none: SDL's stand-in video drivers (offscreen, dummy, evdev) show nothing, so they
     /// are taken only when SDL_VIDEODRIVER names them. On failure says why on `errors`, returns null.
     static std::unique_ptr<WindowVideo> open(std::optional<WindowSize> size, std::ostream& errors);
 
