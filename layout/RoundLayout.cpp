@@ -36,7 +36,11 @@ constexpr int buttonRowY = 440;
 
 ObjectSpec helpPanel(const char* name, Stretch stretch, const char* text, int textHeight = 236) {
     return {.name = name, .kind = ObjectKind::TextHolder, .stretch = stretch,
-            .fields = {{.field = "helptext", .holder = name, .text = text, .rect = {24, 66, 432, textHeight},
+            .fields = {{.field = "mark", .holder = name, .text = "?", .rect = {25, 15, 34, 34},
+                        .style = {.size = 22, .bold = true}, .caption = true},
+                       {.field = "caption", .holder = name, .text = "How to play", .rect = {70, 12, 384, 40},
+                        .style = {.size = 24, .align = Align::Left, .bold = true}, .caption = true},
+                       {.field = "helptext", .holder = name, .text = text, .rect = {24, 66, 432, textHeight},
                         .style = {.size = 16, .align = Align::Left}}},
             .shown = false, .rect = helpPanelRect, .layer = 50, .art = Art::HelpPanel};
 }
@@ -48,7 +52,10 @@ std::vector<ObjectSpec> roundScreens() {
          .fields = {{.field = "texx", .holder = "testing", .style = {.size = 34, .bold = true}}},
          .rect = {20, 40, 300, 70}, .layer = 10, .art = Art::Title},
         {.name = "score1x", .kind = ObjectKind::Animated, .stretch = headerToScore,
-         .fields = {{.field = "texx", .holder = "score1x", .style = {.size = 32, .bold = true}}}, .pictures = 12,
+         .fields = {{.field = "caption", .holder = "score1x", .text = "Total", .rect = {21, 0, 44, 70},
+                     .style = {.size = 15, .align = Align::Left, .bold = true}, .caption = true},
+                    {.field = "texx", .holder = "score1x", .style = {.size = 32, .bold = true}}},
+         .pictures = 12,
          .rect = {340, 40, 180, 70}, .layer = 10, .art = Art::Total},
         {.name = "ChooseBar", .kind = ObjectKind::Group, .stretch = headerToWord, .rect = {0, 0, 0, 0}},
         {.name = "Vowel", .kind = ObjectKind::Button, .stretch = headerToLetterChoice, .fields = {buttonLabel(30)},

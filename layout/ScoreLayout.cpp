@@ -10,7 +10,9 @@ std::vector<ObjectSpec> scoreScreen() {
     std::vector<ObjectSpec> objects{
         // The score meter: the bar moves along x inside a clipped track, -861 empty to 82 full.
         {.name = "librarylookup", .kind = ObjectKind::Group, .stretch = positions::scoreScreen,
-         .fields = {{.field = "scoring", .holder = "scoringmovx", .rect = {0, 44, 480, 44},
+         .fields = {{.field = "caption", .holder = "librarylookup", .text = "Word", .rect = {20, 44, 80, 44},
+                     .style = {.size = 16, .align = Align::Left, .bold = true}, .caption = true},
+                    {.field = "scoring", .holder = "scoringmovx", .rect = {0, 44, 480, 44},
                      .style = {.size = 30, .bold = true}}},
          .rect = {30, 400, 480, 90}, .layer = 10, .art = Art::MeterTrack},
         {.name = "meterit", .parent = "librarylookup", .kind = ObjectKind::Picture, .stretch = positions::scoreScreen,

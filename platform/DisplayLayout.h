@@ -113,6 +113,7 @@ struct TextFieldSpec {
     std::string text;
     Rect rect;       // relative to the object; empty means the whole object
     TextStyle style;
+    bool caption = false; // a label that names what the object shows, drawn by its look apart from the rest
 };
 
 /// One display object of a layout table.

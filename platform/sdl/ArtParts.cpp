@@ -23,10 +23,24 @@ void drawTexts(const ArtContext& c, const std::vector<std::string>& texts, Colou
                bool shadow) {
     const auto& fields = c.object.spec->fields;
     for (std::size_t i = 0; i < fields.size() && i < texts.size(); ++i) {
+        if (fields[i].caption)
+            continue;
         Box box = fieldBox(c, fields[i]).moved(0, dy);
         bool wrap = box.h >= 2.5f * fields[i].style.size;
         c.canvas.text(texts[i], box, fields[i].style, fieldColour(fields[i], colour), wrap, scale * c.scale, shadow);
     }
+}
+
+std::optional<Box> drawCaption(const ArtContext& c, std::size_t nth, Colour colour, bool shadow) {
+    const auto& fields = c.object.spec->fields;
+    for (std::size_t i = 0; i < fields.size() && i < c.object.texts.size(); ++i) {
+        if (!fields[i].caption || nth-- > 0)
+            continue;
+        Box box = fieldBox(c, fields[i]);
+        c.canvas.text(c.object.texts[i], box, fields[i].style, fieldColour(fields[i], colour), false, c.scale, shadow);
+        return box;
+    }
+    return std::nullopt;
 }
 
 bool labelled(const DisplayObject& object) {

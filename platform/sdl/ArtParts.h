@@ -2,6 +2,7 @@
 
 #include "platform/sdl/Art.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,11 +71,13 @@ constexpr Colour dullStar = rgb(0x4a4283);
 inline ArtContext within(const ArtContext& c, Box box) { return {c.canvas, c.display, c.object, box, c.scale}; }
 Colour fieldColour(const TextFieldSpec& field, Colour fallback);
 Box fieldBox(const ArtContext& c, const TextFieldSpec& field);
-/// Every text field of the object; a field tall enough for several lines wraps.
+/// Every text field of the object but its captions; a field tall enough for several lines wraps.
 void drawFields(const ArtContext& c, Colour colour, float dy = 0, float scale = 1, bool shadow = true);
 /// The same with other texts in the object's fields, such as those it showed before.
 void drawTexts(const ArtContext& c, const std::vector<std::string>& texts, Colour colour, float dy = 0,
                float scale = 1, bool shadow = true);
+/// The object's caption field `nth` (from 0), on one line in its own place; its box, or none.
+std::optional<Box> drawCaption(const ArtContext& c, std::size_t nth, Colour colour, bool shadow = false);
 /// Whether any text field of the object shows something.
 bool labelled(const DisplayObject& object);
 /// Whether a tap on the object would run a handler: one attached to it or to an object it sits in.

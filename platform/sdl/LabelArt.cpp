@@ -12,12 +12,12 @@ void drawTotal(const ArtContext& c) {
     float swell = std::sin(pi * t);
     c.canvas.framedRoundedRect(c.box, c.box.h / 2, 2, withAlpha(palette::gold, 0.5f + 0.5f * swell),
                                atAlpha(palette::panelTop, 245), atAlpha(palette::panelBottom, 250));
-    // Named, so that it is not taken for the word's score.
+    // Named, so that it is not taken for the word's score; the number fills the rest, as far from the
+    // right end as the caption is from the left.
     Box box = c.box;
-    float caption = 44 * c.scale;
-    c.canvas.text("Total", {box.x + box.h * 0.3f, box.y, caption, box.h}, {.size = 15, .align = Align::Left, .bold = true},
-                  palette::caption, false, c.scale, false);
-    drawFields(within(c, {box.x + box.h * 0.3f + caption, box.y, box.w - box.h * 0.6f - caption, box.h}),
+    Box caption = drawCaption(c, 0, palette::caption).value_or(Box{box.x, box.y, 0, box.h});
+    float margin = caption.x - box.x;
+    drawFields(within(c, {caption.right(), box.y, box.w - 2 * margin - caption.w, box.h}),
                mix(palette::light, palette::gold, swell * 1.5f), 0, 1 + 0.25f * swell);
 }
 

@@ -9,11 +9,7 @@ void drawMeterTrack(const ArtContext& c) {
     dropShadow(c, c.box, 16, 5);
     c.canvas.framedRoundedRect(c.box, 16, 2, palette::panelBorder, palette::panelTop, palette::panelBottom);
     // The round's score is named, so that it is not taken for the game total.
-    for (const auto& field : c.object.spec->fields) {
-        Box row = fieldBox(c, field);
-        c.canvas.text("Word", {row.x + 20, row.y, 80, row.h}, {.size = 16, .align = Align::Left, .bold = true},
-                      palette::caption, false, c.scale, false);
-    }
+    drawCaption(c, 0, palette::caption);
     drawFields(c, palette::gold);
 }
 

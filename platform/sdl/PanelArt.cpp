@@ -16,9 +16,8 @@ void drawHelpPanel(const ArtContext& c) {
     dropShadow(c, box, 22, 8);
     c.canvas.framedRoundedRect(box, 22, 4, palette::tileEdge, palette::parchmentTop, palette::parchmentBottom);
     c.canvas.fillCircle(box.x + 42, box.y + 32, 17, palette::buttonFace, palette::buttonFaceLow);
-    c.canvas.text("?", {box.x + 25, box.y + 15, 34, 34}, {.size = 22, .bold = true}, palette::white);
-    c.canvas.text("How to play", {box.x + 70, box.y + 12, box.w - 96, 40}, {.size = 24, .align = Align::Left, .bold = true},
-                  palette::parchmentInk, false, 1, false);
+    drawCaption(c, 0, palette::white, true);
+    drawCaption(c, 1, palette::parchmentInk);
     c.canvas.fillRect({box.x + 24, box.y + 56, box.w - 48, 2}, atAlpha(palette::tileEdge, 160),
                       atAlpha(palette::tileEdge, 160));
     drawFields(c, palette::parchmentInk, 14, 1, false);
