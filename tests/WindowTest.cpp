@@ -25,6 +25,8 @@ struct Outcome {
 
 /// The window started under `environment` (env's unsets, then its settings), ended by SIGTERM (which SDL takes as a
 /// quit) if it still runs after `seconds`: a game that opens no window must have ended long before.
+/// A run that is to play is given a few seconds: a signal that comes while the game is still starting ends it
+/// as the signal would (status 143), and a loaded machine with the sanitizers can take two seconds to start.
 Outcome startTheWindow(const std::string& environment, int seconds, const std::string& arguments = "") {
     zestwick::test::TempDirectory data;
     // The sanitizers would report the exit leaks of the system libraries that SDL loads.
@@ -82,7 +84,7 @@ TEST(Window, WithNoDisplayTheGameSaysSoAndEnds) {
 }
 
 TEST(Window, PlaysInSdlsOffscreenDriverWhenTheUserChoosesIt) {
-    Outcome outcome = startTheWindow("-u DISPLAY SDL_VIDEODRIVER=offscreen", 3);
+    Outcome outcome = startTheWindow("-u DISPLAY SDL_VIDEODRIVER=offscreen", 5);
     EXPECT_EQ(outcome.status, 0) << "the game should have played until it was told to quit\n" << outcome.output;
     EXPECT_EQ(outcome.output.find("cannot open a window"), std::string::npos) << outcome.output;
 }
@@ -91,7 +93,7 @@ TEST(Window, PlaysInSdlsOffscreenDriverWhenTheUserChoosesIt) {
 TEST(Window, WritesEachFrameTimeWhereAskedAmongTheTraceLines) {
     zestwick::test::TempDirectory files;
     const std::string trace = (files.path / "trace.jsonl").string();
-    Outcome outcome = startTheWindow("-u DISPLAY SDL_VIDEODRIVER=offscreen ZESTWICK_FRAME_LOG=" + trace, 3, "--trace " + trace);
+    Outcome outcome = startTheWindow("-u DISPLAY SDL_VIDEODRIVER=offscreen ZESTWICK_FRAME_LOG=" + trace, 5, "--trace " + trace);
     ASSERT_EQ(outcome.status, 0) << outcome.output;
     int position = 0, frames = 0;
     for (const auto& line : linesOf(trace)) {
@@ -109,13 +111,13 @@ TEST(Window, WritesEachFrameTimeWhereAskedAmongTheTraceLines) {
 TEST(Window, WritesNoFrameTimeUnlessAskedAndPlaysOnWhereItCannot) {
     zestwick::test::TempDirectory files;
     const std::string trace = (files.path / "trace.jsonl").string();
-    Outcome unasked = startTheWindow("-u DISPLAY -u ZESTWICK_FRAME_LOG SDL_VIDEODRIVER=offscreen", 2, "--trace " + trace);
+    Outcome unasked = startTheWindow("-u DISPLAY -u ZESTWICK_FRAME_LOG SDL_VIDEODRIVER=offscreen", 5, "--trace " + trace);
     ASSERT_EQ(unasked.status, 0) << unasked.output;
     for (const auto& line : linesOf(trace))
         EXPECT_NE(line["event"], "frame");
 
     Outcome unwritable =
-        startTheWindow("-u DISPLAY SDL_VIDEODRIVER=offscreen ZESTWICK_FRAME_LOG=" + files.path.string(), 2);
+        startTheWindow("-u DISPLAY SDL_VIDEODRIVER=offscreen ZESTWICK_FRAME_LOG=" + files.path.string(), 5);
     EXPECT_EQ(unwritable.status, 0) << unwritable.output;
     EXPECT_NE(unwritable.output.find("cannot write the frame times to " + files.path.string()), std::string::npos)
         << unwritable.output;
