@@ -23,15 +23,17 @@ struct Outcome {
     bool wroteFiles = false; // anything in the data directory afterwards
 };
 
-/// The window started under `environment` (env's unsets, then its settings), ended by SIGTERM (which SDL takes as a
-/// quit) if it still runs after `seconds`: a game that opens no window must have ended long before.
-/// A run that is to play is given a few seconds: a signal that comes while the game is still starting ends it
-/// as the signal would (status 143), and a loaded machine with the sanitizers can take two seconds to start.
+/// The window started under `environment` (env's unsets, then its settings), ended by SIGTERM (which the game takes as a
+/// close) if it still runs after `seconds`: a game that opens no window must have ended long before.
+/// `--foreground`, because timeout otherwise sends its signal to the game and then again to the whole process
+/// group, and a second termination signal ends the game at once (status 143) by design. A run that is to play is
+/// given a few seconds: a signal that comes while the game is still starting ends it as the signal would.
 Outcome startTheWindow(const std::string& environment, int seconds, const std::string& arguments = "") {
     zestwick::test::TempDirectory data;
     // The sanitizers would report the exit leaks of the system libraries that SDL loads.
     std::string command = "env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR " + environment + " ASAN_OPTIONS=detect_leaks=0" +
-                          " timeout --preserve-status -s TERM " + std::to_string(seconds) + " " + ZESTWICK_EXECUTABLE +
+                          " timeout --foreground --preserve-status -s TERM " + std::to_string(seconds) + " " +
+                          ZESTWICK_EXECUTABLE +
                           " --data-dir " + data.path.string() + " " + arguments + " 2>&1";
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
