@@ -105,12 +105,7 @@ void wholeGameInMemory(benchmark::State& state, float pixelsPerPoint) {
                   << " MiB above the " << before << " MiB it held before (the window's goal at " << size << ": <= "
                   << peakMemoryGoalMiB(width) << " MiB, judged in the window)\n";
         state.SetIterationTime(total / 1000);
-        state.counters["frames"] = double(all.frames);
-        state.counters["p50_ms"] = all.p50;
-        state.counters["p99_ms"] = all.p99;
-        state.counters["worst_ms"] = all.worst;
-        state.counters["over_16_7ms"] = double(all.overBudget);
-        state.counters["peak_MiB"] = peak;
+        countFrames(state, all, peak);
         state.counters["added_MiB"] = peak - before;
         state.SetLabel(size);
     }

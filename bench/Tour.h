@@ -78,6 +78,17 @@ FrameFigures figuresOf(std::vector<double> milliseconds);
 /// its goal; returns the figures of all of them.
 FrameFigures reportFrames(std::ostream& out, const std::string& title, const std::vector<FrameTime>& frames);
 
+/// The figures of a whole tour as a benchmark's counters (any Google Benchmark state).
+template <typename State>
+void countFrames(State& state, const FrameFigures& all, double peakMiB) {
+    state.counters["frames"] = double(all.frames);
+    state.counters["p50_ms"] = all.p50;
+    state.counters["p99_ms"] = all.p99;
+    state.counters["worst_ms"] = all.worst;
+    state.counters["over_16_7ms"] = double(all.overBudget);
+    state.counters["peak_MiB"] = peakMiB;
+}
+
 /// This process's peak and current resident memory (VmHWM, VmRSS) in MiB, from /proc.
 double peakResidentMiB(int pid = 0);
 double residentMiB(int pid = 0);

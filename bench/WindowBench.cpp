@@ -405,12 +405,7 @@ void windowWholeGame(benchmark::State& state, WindowScreen screen) {
                       << (peak <= goal ? "met" : "MISSED") << "); a bare SDL window with the same renderer and fonts: "
                       << floor << " MiB (" << peak / floor << " x)\n";
             state.SetIterationTime(seconds);
-            state.counters["frames"] = double(all.frames);
-            state.counters["p50_ms"] = all.p50;
-            state.counters["p99_ms"] = all.p99;
-            state.counters["worst_ms"] = all.worst;
-            state.counters["over_16_7ms"] = double(all.overBudget);
-            state.counters["peak_MiB"] = peak;
+            countFrames(state, all, peak);
             state.counters["goal_MiB"] = goal;
             state.counters["bare_MiB"] = floor;
             state.SetLabel("window " + window->size());

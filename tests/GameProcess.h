@@ -37,6 +37,22 @@ inline void giveToUser(const std::filesystem::path& path, uid_t user) {
 
 inline void giveToUnprivilegedUser(const std::filesystem::path& path) { giveToUser(path, unprivilegedUser()); }
 
+/// The headless game reading its script from standard input, with the options given.
+inline std::vector<std::string> headlessCommand(const std::vector<std::string>& options) {
+    std::vector<std::string> words = {ZESTWICK_EXECUTABLE, "--headless", "--script", "-"};
+    words.insert(words.end(), options.begin(), options.end());
+    return words;
+}
+
+/// The words as exec's argument vector; it points into `words`, which must outlive it.
+inline std::vector<char*> argvOf(std::vector<std::string>& words) {
+    std::vector<char*> argv;
+    for (auto& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    return argv;
+}
+
 /// Plays the script in the headless game executable, in a process of its own, with the options
 /// given; its standard output is dropped.
 inline GameRun playHeadless(const std::vector<std::string>& options, const std::string& script,
@@ -44,12 +60,8 @@ inline GameRun playHeadless(const std::vector<std::string>& options, const std::
     int input[2], errors[2];
     if (::pipe(input) != 0 || ::pipe(errors) != 0)
         return {};
-    std::vector<std::string> words = {ZESTWICK_EXECUTABLE, "--headless", "--script", "-"};
-    words.insert(words.end(), options.begin(), options.end());
-    std::vector<char*> argv;
-    for (auto& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
+    std::vector<std::string> words = headlessCommand(options);
+    std::vector<char*> argv = argvOf(words);
     uid_t user = unprivilegedUser();
     // Opened before the user is changed: a build in a directory that is closed to that user (a clone
     // in a private temporary directory) still runs.
@@ -93,12 +105,8 @@ public:
         int input[2], output[2], errors[2];
         if (::pipe(input) != 0 || ::pipe(output) != 0 || ::pipe(errors) != 0)
             return;
-        std::vector<std::string> words = {ZESTWICK_EXECUTABLE, "--headless", "--script", "-"};
-        words.insert(words.end(), options.begin(), options.end());
-        std::vector<char*> argv;
-        for (auto& word : words)
-            argv.push_back(word.data());
-        argv.push_back(nullptr);
+        std::vector<std::string> words = headlessCommand(options);
+        std::vector<char*> argv = argvOf(words);
         std::signal(SIGPIPE, SIG_IGN);
         pid_ = ::fork();
         if (pid_ == 0) {
